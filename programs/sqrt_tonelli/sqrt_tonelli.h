@@ -1,0 +1,7 @@
+// Tonelli-Shanks square root of a modulo an odd prime p, with its working.
+#pragma once
+
+// Prints the transcript: header, least non-residue h, the split p - 1 = 2^j q,
+// one trace line per pass with the invariants w^(2^(j-1)) = 1 and
+// z^(2^(j-1)) = -1, the root, and "FAUX" if its square is not a.
+void run_sqrt_tonelli(int p, int a);

@@ -1,0 +1,96 @@
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "arith.h"
+
+namespace {
+
+constexpr int big_prime = 57649;
+
+int reference_pow(int a, int b, int c)
+{
+    std::int64_t result = 1;
+    std::int64_t base = a % c;
+    for (; b > 0; b /= 2) {
+        if (b % 2 == 1)
+            result = result * base % c;
+        base = base * base % c;
+    }
+    return static_cast<int>(result);
+}
+
+TEST(ModPowGuarded, QuotedCases)
+{
+    struct Case {
+        int a, b, c, expected;
+    };
+    const Case cases[] = {
+        {57648, 2, big_prime, 1},       // even form of the squaring
+        {40001, 2, big_prime, 32006},   // odd form
+        {50000, 2, big_prime, 51115},   // even form
+        {39999, 2, big_prime, 44953},   // plain form at its bound
+        {5, 28824, big_prime, 1},       // result * base beyond 2^31 - 1 on the way
+        {13, 28824, big_prime, 57648},  // 13 is the least non-residue
+        {9964, 1802, big_prime, 15810},
+        {13, 14412, big_prime, 24741},
+        {7, 0, big_prime, 1},
+        {7, -1, big_prime, 1},
+    };
+    for (const Case& t : cases)
+        EXPECT_EQ(mod_pow_guarded(t.a, t.b, t.c), t.expected) << t.a << "^" << t.b;
+}
+
+TEST(ModPowGuarded, EachSquaringFormAroundItsThresholds)
+{
+    // Bases on both sides of 39999, even and odd, up to the largest 16-bit modulus.
+    for (int c : {big_prime, 65521, 65535}) {
+        for (int a : {39998, 39999, 40000, 40001, 46340, 46341, 57647, 57648})
+            for (int b : {1, 2, 3, 4, 5, 1000, 28824})
+                EXPECT_EQ(mod_pow_guarded(a, b, c), reference_pow(a, b, c)) << a << "^" << b << " mod " << c;
+        for (int a : {65533, 65534}) {
+            if (a < c)
+                EXPECT_EQ(mod_pow_guarded(a, 2, c), reference_pow(a, 2, c)) << a << " mod " << c;
+        }
+    }
+}
+
+TEST(ModPowGuarded, AgreesWithPlainModPowBelowTheBound)
+{
+    for (int a : {2, 3, 5, 9961, 36096})
+        for (int b : {0, 1, 141, 18048})
+            EXPECT_EQ(mod_pow_guarded(a, b, 36097), mod_pow(a, b, 36097));
+}
+
+TEST(EulerCriterionGuarded, TwoToTwelveAreResiduesThirteenIsNot)
+{
+    for (int a = 2; a <= 12; ++a)
+        EXPECT_EQ(euler_criterion_guarded(a, big_prime), 1) << a;
+    EXPECT_EQ(euler_criterion_guarded(13, big_prime), -1);
+    EXPECT_EQ(euler_criterion_guarded(9964, big_prime), 1);
+    EXPECT_EQ(euler_criterion_guarded(big_prime, big_prime), -1);
+}
+
+TEST(ModMulGuarded, EachCase)
+{
+    struct Case {
+        int x, y, expected;
+    };
+    const Case cases[] = {
+        {39999, 39999, 44953},  // division case
+        {57648, 57648, 1},      // both even, above 39999
+        {1, 57648, 57648},      // an odd factor above 39999: exact product
+        {57647, 57648, 2},      // odd and even, product 3323234256
+        {57647, 57647, 4},      // both odd
+        {40000, 2, 80000 - big_prime},
+        {0, 57648, 0},
+        {15810, 24741, 6745},   // the root of 9964
+    };
+    for (const Case& t : cases) {
+        EXPECT_EQ(mod_mul_guarded(t.x, t.y, big_prime), t.expected) << t.x << " * " << t.y;
+        EXPECT_EQ(mod_mul_guarded(t.x, t.y, big_prime),
+                  static_cast<int>(std::int64_t{t.x} * t.y % big_prime));
+    }
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "arith.h"
+
+namespace {
+
+bool is_prime_by_division(int n)
+{
+    if (n < 2)
+        return false;
+    for (int d = 2; d * d <= n; ++d)
+        if (n % d == 0)
+            return false;
+    return true;
+}
+
+std::vector<int> primes_up_to(int limit)
+{
+    std::vector<int> primes;
+    for (int n = 2; n <= limit; ++n)
+        if (is_prime_by_division(n))
+            primes.push_back(n);
+    return primes;
+}
+
+// A table with a guard value above the limit, to see that nothing past it is written.
+constexpr int guard = 777;
+
+std::vector<int> guarded_table(int limit, int size)
+{
+    std::vector<int> table(size, 0);
+    std::fill(table.begin() + std::min(limit + 1, size), table.end(), guard);
+    return table;
+}
+
+TEST(SievePrimes, PacksThePrimesFollowedByZeros)
+{
+    for (int limit : {2, 3, 4, 5, 10, 100, 549, 1000, 40000}) {
+        std::vector<int> table = guarded_table(limit, limit + 10);
+        sieve_primes(table, limit);
+        const std::vector<int> primes = primes_up_to(limit);
+        const auto count = static_cast<int>(primes.size());
+        EXPECT_TRUE(std::equal(primes.begin(), primes.end(), table.begin())) << limit;
+        for (int j = count; j <= limit; ++j)
+            ASSERT_EQ(table[j], 0) << "limit " << limit << " entry " << j;
+        for (int j = limit + 1; j < limit + 10; ++j)
+            ASSERT_EQ(table[j], guard) << "limit " << limit << " entry " << j;
+    }
+}
+
+TEST(SievePrimes, QuotedLists)
+{
+    std::vector<int> table(40001, 0);
+    sieve_primes(table, 40000);
+    EXPECT_EQ(table[4202], 39989);
+    EXPECT_EQ(table[4203], 0);
+    EXPECT_EQ(table[3500], 32611);
+    EXPECT_EQ(table[3833], 36097);
+
+    std::array<int, 1000> small{};
+    sieve_primes(small, 100);
+    EXPECT_EQ(small[0], 2);
+    EXPECT_EQ(small[24], 97);
+    EXPECT_EQ(small[25], 0);
+
+    std::array<int, 8> four{};
+    sieve_primes(four, 4);
+    EXPECT_EQ(four, (std::array<int, 8>{2, 3, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(SievePrimes, LimitBelowTwoWritesNothing)
+{
+    for (int limit : {-5, 0, 1}) {
+        std::array<int, 4> table{0, 0, guard, guard};
+        sieve_primes(table, limit);
+        EXPECT_EQ(table, (std::array<int, 4>{0, 0, guard, guard})) << limit;
+    }
+}
+
+TEST(SievePrimes, LimitBeyondTheTableSievesWhatTheTableHolds)
+{
+    std::array<int, 30> table{};
+    sieve_primes(table, 1000);
+    const std::vector<int> primes = primes_up_to(29);
+    EXPECT_TRUE(std::equal(primes.begin(), primes.end(), table.begin()));
+    EXPECT_EQ(table[primes.size()], 0);
+
+    std::array<int, 0> none{};
+    sieve_primes(none, 10);  // nothing to write, and nothing written
+}
+
+TEST(SieveInPlace, LeavesEachPrimeAtItsIndex)
+{
+    std::array<int, 1000> table{};
+    table[550] = guard;
+    sieve_in_place(table, 549);
+    int primes = 0;
+    for (int j = 0; j <= 549; ++j) {
+        ASSERT_EQ(table[j], is_prime_by_division(j) ? j : 0) << j;
+        primes += table[j] != 0;
+    }
+    EXPECT_EQ(primes, 101);
+    EXPECT_EQ(table[547], 547);
+    EXPECT_EQ(table[550], guard);
+}
+
+TEST(SieveInPlace, RebuildsTheSameTableAfterMarks)
+{
+    std::array<int, 1000> first{};
+    sieve_in_place(first, 549);
+    std::array<int, 1000> marked = first;
+    for (int j : {7, 11, 17, 43, 547})
+        marked[j] = -1;
+    marked[100] = -1;  // even a composite entry
+    sieve_in_place(marked, 549);
+    EXPECT_EQ(marked, first);
+}
+
+TEST(SieveInPlace, LimitBeyondTheTableIsLowered)
+{
+    std::array<int, 12> table{};
+    sieve_in_place(table, 549);
+    EXPECT_EQ(table, (std::array<int, 12>{0, 0, 2, 3, 0, 5, 0, 7, 0, 0, 0, 11}));
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "text.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot open " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+::testing::AssertionResult contains_in_order(const std::string& text,
+                                             const std::vector<std::string>& fragments)
+{
+    std::size_t from = 0;
+    for (const std::string& fragment : fragments) {
+        const std::size_t at = text.find(fragment, from);
+        if (at == std::string::npos)
+            return ::testing::AssertionFailure()
+                   << "fragment not found after offset " << from << ": \"" << fragment << "\"";
+        from = at + fragment.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+int count_occurrences(const std::string& text, const std::string& fragment)
+{
+    int count = 0;
+    for (std::size_t at = text.find(fragment); at != std::string::npos;
+         at = text.find(fragment, at + fragment.size()))
+        ++count;
+    return count;
+}

@@ -1,0 +1,25 @@
+// Reading expected transcripts and checking them against quoted figures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// The whole file, byte for byte.
+std::string read_file(const std::string& path);
+
+#ifdef TEST_DATA_DIR
+// The expected transcript <name>.expected of the test's own folder.
+inline std::string expected_transcript(const std::string& name)
+{
+    return read_file(std::string(TEST_DATA_DIR) + "/" + name + ".expected");
+}
+#endif
+
+// Success when every fragment occurs in text, each after the previous one.
+::testing::AssertionResult contains_in_order(const std::string& text,
+                                             const std::vector<std::string>& fragments);
+
+// The number of non-overlapping occurrences of fragment in text.
+int count_occurrences(const std::string& text, const std::string& fragment);
