@@ -49,8 +49,9 @@ TEST(ModPowGuarded, EachSquaringFormAroundItsThresholds)
             for (int b : {1, 2, 3, 4, 5, 1000, 28824})
                 EXPECT_EQ(mod_pow_guarded(a, b, c), reference_pow(a, b, c)) << a << "^" << b << " mod " << c;
         for (int a : {65533, 65534}) {
-            if (a < c)
+            if (a < c) {
                 EXPECT_EQ(mod_pow_guarded(a, 2, c), reference_pow(a, 2, c)) << a << " mod " << c;
+            }
         }
     }
 }

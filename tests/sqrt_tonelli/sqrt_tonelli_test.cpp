@@ -1,4 +1,71 @@
+#include <string>
+
 #include <gtest/gtest.h>
+
 #include "capture.h"
 #include "sqrt_tonelli.h"
-TEST(X, Y) { EXPECT_EQ(capture_stdout([]{ run_sqrt_tonelli(36097, 9961); }).size(), 369u); }
+#include "text.h"
+
+namespace {
+
+// The figures of the compiled-in run: 9961 modulo 36097, non-residue 5,
+// 36096 = 2^8 * 141, five trace lines (start values and four passes), root 5099.
+TEST(SqrtTonelliExpected, HoldsEveryQuotedFigure)
+{
+    const std::string expected = expected_transcript("sqrt_tonelli");
+    EXPECT_TRUE(expected.starts_with("\n  p = 36097    a = 9961\n\n h = 5    j= 8 q= 141\n"));
+    EXPECT_TRUE(contains_in_order(expected, {
+        "\n\n  j= 8  z=20855  w=15887  v= 7468    *** 1  36096 ***",
+        "\n\n  j= 5  z=20210  w=29552  v= 9695    *** 1  36096 ***",
+        "\n\n  j= 4  z= 6545  w=10114  v= 1434    *** 1  36096 ***",
+        "\n\n  j= 3  z=25983  w= 5902  v=  310    *** 1  36096 ***",
+        "\n\n  j= 2  z=30195  w=    1  v= 5099    *** 1  36096 ***",
+    }));
+    EXPECT_EQ(count_occurrences(expected, "\n\n  j="), 5);
+    EXPECT_EQ(count_occurrences(expected, "    *** 1  36096 ***"), 5);
+    EXPECT_TRUE(expected.ends_with(" \n\n Racine carree de 9961 modulo 36097 = 5099\n"));
+    EXPECT_EQ(expected.find("FAUX"), std::string::npos);
+}
+
+TEST(SqrtTonelli, CompiledInInstanceMatchesTheExpectedTranscript)
+{
+    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli(36097, 9961); }), expected_transcript("sqrt_tonelli"));
+}
+
+TEST(SqrtTonelli, NonResidueStopsAfterTheHeader)
+{
+    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli(36097, 5); }),
+              "\n  p = 36097    a = 5\n\n 5 n'est pas un carre ");
+    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli(89, 3); }), "\n  p = 89    a = 3\n\n 3 n'est pas un carre ");
+}
+
+TEST(SqrtTonelli, OtherPrimes)
+{
+    // p = 89: 88 = 2^3 * 11, h = 3; 22 has the roots 17 and 72.
+    const std::string small = capture_stdout([] { run_sqrt_tonelli(89, 22); });
+    EXPECT_TRUE(small.starts_with("\n  p = 89    a = 22\n\n h = 3    j= 3 q= 11\n")) << small;
+    EXPECT_TRUE(small.ends_with(" \n\n Racine carree de 22 modulo 89 = 72\n") ||
+                small.ends_with(" \n\n Racine carree de 22 modulo 89 = 17\n"))
+        << small;
+    // p = 3 mod 4: j = 1, the start root a^((q+1)/2) is already right, no pass.
+    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli(11, 5); }),
+              "\n  p = 11    a = 5\n\n h = 2    j= 1 q= 5\n"
+              "\n\n  j= 1  z=   10  w=    1  v=    4    *** 1  10 ***"
+              " \n\n Racine carree de 5 modulo 11 = 4\n");
+}
+
+TEST(SqrtTonelli, UnreducedNumberFailsTheSelfCheck)
+{
+    // 46058 = 9961 + 36097: the same root 5099, whose square reduces to 9961, not 46058.
+    const std::string out = capture_stdout([] { run_sqrt_tonelli(36097, 46058); });
+    EXPECT_TRUE(out.ends_with(" \n\n Racine carree de 46058 modulo 36097 = 5099\nFAUX")) << out;
+}
+
+TEST(SqrtTonelli, CompositeModulusEndsInsteadOfSearchingForever)
+{
+    // Modulo 25 no power w^(2^i) with i < j need be 1: the passes stop and the check says so.
+    const std::string out = capture_stdout([] { run_sqrt_tonelli(25, 7); });
+    EXPECT_TRUE(contains_in_order(out, {" Racine carree de 7 modulo 25 = ", "FAUX"})) << out;
+}
+
+} // namespace
