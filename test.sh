@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, then builds and runs every test: the optimised build, then the
+# AddressSanitizer and UndefinedBehaviorSanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/setup.sh test
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+cmake --workflow --preset release
+cmake --workflow --preset sanitize
