@@ -5,8 +5,9 @@
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config libgtest-dev libsdl1.2-compat-dev)
-# Xvfb, xdotool, xwd and ImageMagick for the real-window gallery tests.
-test_packages=(xvfb xdotool x11-apps imagemagick)
+# Xvfb, xdotool, xwd and ImageMagick for the real-window gallery tests,
+# PARI/GP for the cross-checks, valgrind for the memory checks.
+test_packages=(xvfb xdotool x11-apps imagemagick pari-gp valgrind)
 
 case ${1:-run} in
 run) wanted=("${run_packages[@]}") ;;

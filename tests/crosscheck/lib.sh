@@ -1,0 +1,61 @@
+# Shared by the PARI/GP cross-checks: each check reads what a program printed
+# and has gp confirm it by its own means.
+set -u -o pipefail
+
+if ! command -v gp >/dev/null 2>&1; then
+    if [ "${CI:-}" = true ]; then
+        echo "gp (Debian's pari-gp) is missing: the cross-checks cannot run"
+        exit 1
+    fi
+    echo "gp (Debian's pari-gp) is missing: skipped; ./test.sh installs it"
+    exit 77
+fi
+
+# The transcript of a console program, its pause answered by end of file.
+transcript() {
+    "$1" </dev/null
+}
+
+# Stops the check when a value could not be read from the transcript.
+need() {
+    if [ -z "$1" ]; then
+        echo "could not read $2 from the transcript"
+        exit 1
+    fi
+}
+
+# Numbers of a text as a gp vector: "[3, 17, 25]".
+gp_vector() {
+    local numbers
+    numbers=$(grep -oE -- '-?[0-9]+' | paste -sd, -)
+    echo "[${numbers}]"
+}
+
+# Runs the gp program read from standard input. It states each fact with
+# check(ok, "what"); the check passes when gp ran to the end
+# and no fact failed.
+gp_verify() {
+    local out
+    out=$({
+        echo 'failures = 0; facts = 0;'
+        echo 'check(ok, what) = facts++; if (!ok, failures++; print("FAIL: ", what));'
+        echo 'least_nonresidue(p) = for (i = 2, p - 1, if (kronecker(i, p) == -1, return(i)));'
+        echo 'done() = print(facts, " facts checked, ", failures, " wrong"); if (!failures, print("all facts hold"));'
+        cat
+        echo 'done();'
+    } | gp -q 2>&1)
+    echo "$out"
+    # gp reports its own errors with "***" and goes on: they fail the check too.
+    ! echo "$out" | grep -q '\*\*\*' && [ "$(echo "$out" | tail -n 1)" = "all facts hold" ]
+}
+
+# gp facts for a printed square root r of a modulo the prime p, found with the
+# printed non-residue h.
+root_facts() {
+    local a=$1 p=$2 r=$3 h=$4
+    need "$a$p$r" "the root line"
+    need "$h" "the non-residue h"
+    echo "check(isprime($p), \"$p is prime\");"
+    echo "check(Mod($r, $p)^2 == $a, \"$r^2 = $a mod $p\");"
+    echo "check($h == least_nonresidue($p), \"$h is the least non-residue mod $p\");"
+}
