@@ -1,0 +1,35 @@
+// Census of the bases 2 <= i <= N - 1 for which Jacobi's symbol (i/N) and
+// Euler's power i^((N-1)/2) mod N agree, over the odd composites N of a range.
+#pragma once
+
+constexpr int FACTOR_SLOTS = 100;
+
+// The number under examination.
+extern int current_n;
+// The last factorize: distinct primes in increasing order with their
+// exponents, factor_count valid slots from slot 0.
+extern int factor_primes[FACTOR_SLOTS];
+extern int factor_exponents[FACTOR_SLOTS];
+extern int factor_count;
+
+// 1 when n >= 2 is prime, else 0: trial division by 2, 3 and the pairs 6m - 1, 6m + 1.
+int is_prime(int n);
+
+// Fills the factor tables with the factorisation of n >= 1 (no slot for n = 1).
+void factorize(int n);
+
+// Euler's phi(n) for n >= 1, from factorize.
+int totient(int n);
+
+// The bases i in [2, n - 1] with jacobi(i, n), -1 read as n - 1, equal to
+// i^((n-1)/2) mod n; n odd, 3 <= n <= 46341.
+int agreement_count(int n);
+
+// Prints the line of one N: its agreement count, half = phi(N)/2 >= 1, the
+// marker (27 asterisks when the count passes half, "*** EGALITE ***" when it
+// equals it) and the ratio count/half, which it returns.
+double print_agreement(int count, int half);
+
+// The census of the odd N from first (odd, >= 3) to last: one block per
+// composite, then their number and the mean ratio (the range must hold a composite).
+void run_euler_jacobi_census(int first, int last);

@@ -1,0 +1,258 @@
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "capture.h"
+#include "euler_jacobi_census.h"
+#include "text.h"
+
+namespace {
+
+// By definition, for the checks of the expected file: every divisor tried,
+// phi by counting the units, Jacobi's symbol as the product of the Legendre
+// symbols of the prime factors (each by Euler's criterion), all in 64 bits.
+bool plainly_prime(int n)
+{
+    for (int d = 2; d < n; ++d)
+        if (n % d == 0)
+            return false;
+    return n >= 2;
+}
+
+int units(int n)
+{
+    int count = 0;
+    for (int i = 1; i <= n; ++i)
+        if (std::gcd(i, n) == 1)
+            ++count;
+    return count;
+}
+
+std::int64_t power_mod(std::int64_t a, std::int64_t e, std::int64_t m)
+{
+    std::int64_t result = 1 % m;
+    for (a %= m; e > 0; e /= 2, a = a * a % m)
+        if (e % 2 == 1)
+            result = result * a % m;
+    return result;
+}
+
+int symbol_by_factors(int i, int n)
+{
+    int symbol = 1;
+    for (int p = 2, rest = n; rest > 1; ++p)
+        for (; rest % p == 0; rest /= p) {
+            const std::int64_t euler = power_mod(i, (p - 1) / 2, p);
+            symbol *= euler == p - 1 ? -1 : static_cast<int>(euler);
+        }
+    return symbol;
+}
+
+int agreements_by_definition(int n)
+{
+    int count = 0;
+    for (int i = 2; i < n; ++i)
+        if ((symbol_by_factors(i, n) + n) % n == power_mod(i, (n - 1) / 2, n))
+            ++count;
+    return count;
+}
+
+struct Block {
+    int n;
+    int count;
+    int half;
+    std::string text;
+};
+
+// The blocks "\n  N= %d\n\n **** %d cas d'egalite  phi/2 = %d..." of a transcript.
+std::vector<Block> blocks_of(const std::string& transcript)
+{
+    const std::string head = "\n  N= ";
+    const std::string summary = "\n\n Nombre de composites)";
+    std::vector<Block> blocks;
+    for (std::size_t at = transcript.find(head); at != std::string::npos;) {
+        std::size_t next = transcript.find(head, at + 1);
+        const std::size_t end = next != std::string::npos ? next : transcript.find(summary, at);
+        Block block{0, 0, 0, transcript.substr(at, end - at)};
+        if (std::sscanf(block.text.c_str(), "\n  N= %d\n\n **** %d cas d'egalite  phi/2 = %d", &block.n,
+                        &block.count, &block.half) != 3)
+            ADD_FAILURE() << "unreadable block: " << block.text;
+        blocks.push_back(block);
+        at = next;
+    }
+    return blocks;
+}
+
+std::string line(int n, int count, int half, const char* marker, const char* ratio)
+{
+    return "\n  N= " + std::to_string(n) + "\n\n **** " + std::to_string(count) + " cas d'egalite  phi/2 = " +
+           std::to_string(half) + marker + "    rapport=" + ratio;
+}
+
+TEST(EulerJacobiCensusExpected, HoldsEveryQuotedFigure)
+{
+    const std::string expected = expected_transcript("euler_jacobi_census");
+    EXPECT_TRUE(expected.starts_with(line(9, 3, 3, "*** EGALITE ***", "1.000") + line(15, 1, 4, "", "0.250")));
+    EXPECT_TRUE(expected.ends_with(line(497, 1, 210, "", "0.005") +
+                                   "\n\n Nombre de composites) 155\n Nombre cas d'\xC3\xA9"
+                                   "galite = 0.118   phi/2"));
+    EXPECT_TRUE(contains_in_order(expected, {
+        line(25, 7, 10, "", "0.700"),
+        line(35, 1, 12, "", "0.083"),
+        line(49, 11, 21, "", "0.524"),
+        line(51, 1, 16, "", "0.062"),
+        line(91, 17, 36, "", "0.472"),
+        line(243, 81, 81, "*** EGALITE ***", "1.000"),
+        line(341, 49, 150, "", "0.327"),
+        line(459, 9, 144, "", "0.062"),
+        line(481, 71, 216, "", "0.329"),
+    }));
+    EXPECT_EQ(expected.find("***************************"), std::string::npos);
+    EXPECT_EQ(count_occurrences(expected, "\xC3\xA9"), 1);
+    EXPECT_EQ(count_occurrences(expected, " cas d'egalite "), 155);
+}
+
+TEST(EulerJacobiCensusExpected, OneBlockPerOddCompositeWithTheMarkersQuoted)
+{
+    std::vector<int> composites;
+    for (int n = 3; n <= 499; n += 2)
+        if (!plainly_prime(n))
+            composites.push_back(n);
+    std::vector<int> listed;
+    std::vector<int> equal;
+    for (const Block& block : blocks_of(expected_transcript("euler_jacobi_census"))) {
+        listed.push_back(block.n);
+        if (block.text.find("*** EGALITE ***") != std::string::npos)
+            equal.push_back(block.n);
+    }
+    EXPECT_EQ(listed, composites);
+    EXPECT_EQ(listed.size(), 155U);
+    EXPECT_EQ(equal, (std::vector<int>{9, 27, 81, 243}));
+}
+
+// Every count and phi/2 of the file by definition, and the single-precision
+// sum of the ratios that the mean 0.118 comes from.
+TEST(EulerJacobiCensusExpected, EveryBlockAgreesWithADirectCount)
+{
+    float sum = 0;
+    for (const Block& block : blocks_of(expected_transcript("euler_jacobi_census"))) {
+        EXPECT_EQ(block.half, units(block.n) / 2) << block.text;
+        EXPECT_EQ(block.count, agreements_by_definition(block.n)) << block.text;
+        sum += static_cast<float>(static_cast<double>(block.count) / block.half);
+    }
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%f", static_cast<double>(sum));
+    EXPECT_STREQ(printed, "18.275204");
+}
+
+TEST(EulerJacobiCensus, CompiledInInstanceMatchesTheExpectedTranscript)
+{
+    EXPECT_EQ(capture_stdout([] { run_euler_jacobi_census(3, 499); }), expected_transcript("euler_jacobi_census"));
+}
+
+TEST(EulerJacobiCensus, ShortRangesEndWithTheirOwnCountAndMean)
+{
+    EXPECT_EQ(capture_stdout([] { run_euler_jacobi_census(3, 15); }),
+              line(9, 3, 3, "*** EGALITE ***", "1.000") + line(15, 1, 4, "", "0.250") +
+                  "\n\n Nombre de composites) 2\n Nombre cas d'\xC3\xA9galite = 0.625   phi/2");
+    EXPECT_EQ(current_n, 17);
+    // 23 and 29 are prime and print nothing.
+    EXPECT_EQ(capture_stdout([] { run_euler_jacobi_census(23, 29); }),
+              line(25, 7, 10, "", "0.700") + line(27, 9, 9, "*** EGALITE ***", "1.000") +
+                  "\n\n Nombre de composites) 2\n Nombre cas d'\xC3\xA9galite = 0.850   phi/2");
+}
+
+TEST(EulerJacobiCensus, MarkerFollowsTheCountAgainstHalf)
+{
+    struct Case {
+        int count;
+        int half;
+        const char* printed;
+        double ratio;
+    };
+    const Case cases[] = {
+        {1, 4, "\n **** 1 cas d'egalite  phi/2 = 4    rapport=0.250", 0.25},
+        {3, 3, "\n **** 3 cas d'egalite  phi/2 = 3*** EGALITE ***    rapport=1.000", 1.0},
+        {5, 4, "\n **** 5 cas d'egalite  phi/2 = 4***************************    rapport=1.250", 1.25},
+        {4, 3, "\n **** 4 cas d'egalite  phi/2 = 3***************************    rapport=1.333", 4.0 / 3},
+        {2, 3, "\n **** 2 cas d'egalite  phi/2 = 3    rapport=0.667", 2.0 / 3},
+        // An exact tie at the fourth decimal, rounded by the C library.
+        {1, 16, "\n **** 1 cas d'egalite  phi/2 = 16    rapport=0.062", 0.0625},
+    };
+    for (const Case& c : cases) {
+        double ratio = 0;
+        EXPECT_EQ(capture_stdout([&] { ratio = print_agreement(c.count, c.half); }), c.printed);
+        EXPECT_EQ(ratio, c.ratio) << c.printed;
+    }
+}
+
+TEST(IsPrime, QuotedCases)
+{
+    for (const int n : {2, 3, 5, 7, 11, 13, 499})
+        EXPECT_EQ(is_prime(n), 1) << n;
+    for (const int n : {9, 15, 25, 35, 49, 121})
+        EXPECT_EQ(is_prime(n), 0) << n;
+}
+
+TEST(IsPrime, AgreesWithEveryDivisorTriedUpTo20000)
+{
+    // Squares of either member of a pair (25, 49, 121, 169, 289, 361, ...) are
+    // where an early or late bound would show.
+    for (int n = 2; n <= 20000; ++n)
+        ASSERT_EQ(is_prime(n), plainly_prime(n) ? 1 : 0) << n;
+}
+
+TEST(Factorize, FillsTheTablesFromSlotZero)
+{
+    factorize(360);
+    ASSERT_EQ(factor_count, 3);
+    EXPECT_EQ(std::vector<int>(factor_primes, factor_primes + 3), (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(std::vector<int>(factor_exponents, factor_exponents + 3), (std::vector<int>{3, 2, 1}));
+    // A later call overwrites from slot 0; slots past the count are stale.
+    factorize(497);
+    ASSERT_EQ(factor_count, 2);
+    EXPECT_EQ(factor_primes[0], 7);
+    EXPECT_EQ(factor_exponents[0], 1);
+    EXPECT_EQ(factor_primes[1], 71);
+    EXPECT_EQ(factor_exponents[1], 1);
+    factorize(243);
+    ASSERT_EQ(factor_count, 1);
+    EXPECT_EQ(factor_primes[0], 3);
+    EXPECT_EQ(factor_exponents[0], 5);
+    factorize(1);
+    EXPECT_EQ(factor_count, 0);
+    // 2 * 3 * 5 * ... * 23: the most distinct primes an int can hold.
+    factorize(223092870);
+    ASSERT_EQ(factor_count, 9);
+    EXPECT_EQ(factor_primes[8], 23);
+}
+
+TEST(Totient, QuotedValuesAndTheUnitCount)
+{
+    EXPECT_EQ(totient(9), 6);
+    EXPECT_EQ(totient(25), 20);
+    EXPECT_EQ(totient(243), 162);
+    EXPECT_EQ(totient(497), 420);
+    EXPECT_EQ(totient(1), 1);
+    for (int n = 1; n <= 1000; ++n)
+        ASSERT_EQ(totient(n), units(n)) << n;
+}
+
+TEST(AgreementCount, PrimesAgreeEverywhereCompositesAsQuoted)
+{
+    // Euler's criterion: for a prime every base 2 .. p - 1 agrees.
+    for (const int p : {3, 5, 13, 97, 499})
+        EXPECT_EQ(agreement_count(p), p - 2) << p;
+    // For 9: the bases 3 and 6 (symbol 0, 9 | 3^4 and 6^4) and 8.
+    EXPECT_EQ(agreement_count(9), 3);
+    EXPECT_EQ(agreement_count(243), 81);
+    EXPECT_EQ(agreement_count(341), 49);
+    // 561 = 3 * 11 * 17, beyond the census: still the count by definition.
+    EXPECT_EQ(agreement_count(561), agreements_by_definition(561));
+}
+
+} // namespace
