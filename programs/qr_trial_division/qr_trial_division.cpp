@@ -1,0 +1,74 @@
+#include "qr_trial_division.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "arith.h"
+
+int prime_table[PRIME_TABLE_SIZE];
+const int qr15_residues[8] = {1, 7, 11, 17, 43, 49, 53, 59};
+
+namespace {
+
+// Marks the primes j < limit in the eight classes (1 itself is entry 0, never marked).
+void mark_candidates(int limit)
+{
+    for (const int r : qr15_residues)
+        for (int j = r; j < limit; j += 60)
+            if (prime_table[j] != 0)
+                prime_table[j] = CANDIDATE;
+}
+
+int count_candidates(int limit)
+{
+    int count = 0;
+    for (int j = 2; j < limit; ++j)
+        if (prime_table[j] == CANDIDATE)
+            ++count;
+    return count;
+}
+
+// The smallest marked j < limit that divides n, or 0.
+int smallest_candidate_divisor(int n, int limit)
+{
+    for (int j = 2; j < limit; ++j)
+        if (prime_table[j] == CANDIDATE && n % j == 0)
+            return j;
+    return 0;
+}
+
+} // namespace
+
+int has_sqrt_15(int n)
+{
+    // i*i passes 2^31 - 1 beyond i = 46340 and nears 9e10 for n ~ 3e5: one
+    // exact 64-bit square and one remainder per candidate, nothing else.
+    for (int i = 1; i < n; ++i)
+        if (std::int64_t{i} * i % n == 15)
+            return 1;
+    return 0;
+}
+
+void run_qr_trial_division(int first, int last)
+{
+    for (int n = first; n <= last; n += 2) {
+        // Rebuilt for every n, whether printed or not: it wipes the last marks.
+        const int limit = static_cast<int>(std::sqrt(n)) + 1;
+        sieve_in_place(prime_table, limit);
+        if (has_sqrt_15(n) != 1)
+            continue;
+        if (n % 5 == 0 || n % 3 == 0)
+            continue;
+        std::printf("\n  %d  :  ", n);
+        mark_candidates(limit);
+        std::printf(" (%d) ", count_candidates(limit));
+        // Every prime factor of n lies in the eight classes: the smallest one,
+        // if n is composite, is at most sqrt(n) and marked.
+        const int divisor = smallest_candidate_divisor(n, limit);
+        if (divisor != 0)
+            std::printf(" *** diviseur = %d  ***", divisor);
+        else
+            std::printf("  * %d est un nombre premier", n);
+    }
+}

@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "capture.h"
+#include "qr_trial_division.h"
+#include "text.h"
+
+namespace {
+
+std::string divisor_line(int n, int count, int divisor)
+{
+    return "\n  " + std::to_string(n) + "  :   (" + std::to_string(count) + ")  *** diviseur = " +
+           std::to_string(divisor) + "  ***";
+}
+
+std::string prime_line(int n, int count)
+{
+    return "\n  " + std::to_string(n) + "  :   (" + std::to_string(count) + ")   * " + std::to_string(n) +
+           " est un nombre premier";
+}
+
+bool plainly_prime(int n)
+{
+    for (int d = 2; d < n; ++d)
+        if (n % d == 0)
+            return false;
+    return n >= 2;
+}
+
+TEST(QrTrialDivisionExpected, HoldsTheQuotedTable)
+{
+    const std::string expected = expected_transcript("qr_trial_division");
+    // The 25 printed numbers in output order, 0 for the verdict prime.
+    const std::vector<std::pair<int, int>> table = {
+        {300727, 7},   {300737, 311}, {300763, 67},  {300769, 7},   {300779, 0},
+        {300787, 0},   {300791, 61},  {300823, 0},   {300829, 283}, {300839, 7},
+        {300841, 59},  {300851, 0},   {300857, 0},   {300883, 11},  {300889, 0},
+        {300893, 0},   {300901, 239}, {300907, 131}, {300949, 11},  {300953, 0},
+        {300959, 59},  {300961, 0},   {300967, 0},   {300971, 11},  {300977, 0},
+    };
+    std::string lines;
+    for (const auto& [n, divisor] : table)
+        lines += divisor != 0 ? divisor_line(n, 48, divisor) : prime_line(n, 48);
+    // Nothing else: no header, no final line break.
+    EXPECT_EQ(expected, lines);
+    EXPECT_TRUE(expected.starts_with("\n  300727  :   (48)  *** diviseur = 7  ***"));
+    EXPECT_TRUE(contains_in_order(expected, {"\n  300779  :   (48)   * 300779 est un nombre premier"}));
+    EXPECT_EQ(expected.rfind('\n', expected.find("est un nombre premier")), expected.find("\n  300779"));
+    EXPECT_EQ(count_occurrences(expected, "  :   (48) "), 25);
+    for (const char* skipped : {"300725", "300747", "300765", "300783", "300801", "300813", "300815", "300845",
+                                "300895", "300905", "300927", "300939", "300957", "300985", "300993", "300999"})
+        EXPECT_EQ(expected.find(skipped), std::string::npos) << skipped;
+}
+
+TEST(QrTrialDivision, CompiledInInstanceMatchesTheExpectedTranscript)
+{
+    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(300725, 300999); }),
+              expected_transcript("qr_trial_division"));
+}
+
+TEST(QrTrialDivision, SmallRangesTakeEveryPath)
+{
+    // limit 8, one trial divisor (7): 49 = 7^2; 51 = 3 * 17 and 55 = 5 * 11
+    // have a root of 15 and are skipped; 57 = 3 * 19 has none; 53, 59, 61 prime.
+    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(49, 61); }),
+              divisor_line(49, 1, 7) + prime_line(53, 1) + prime_line(59, 1) + prime_line(61, 1));
+    // The divisor sqrt(n) itself is tried: limit = floor(sqrt(n)) + 1.
+    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(121, 121); }), divisor_line(121, 2, 11));
+    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(289, 289); }), divisor_line(289, 3, 17));
+    // 119 = 7 * 17 with limit 11: the smallest factor wins.
+    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(119, 119); }), divisor_line(119, 1, 7));
+    // Below 16 no remainder can be 15: nothing is printed.
+    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(1, 15); }), "");
+}
+
+TEST(QrTrialDivision, EachNumberRebuildsTheTable)
+{
+    // 541 = 1 mod 60 is marked for the printed 300977, and restored by the
+    // sieve of 300979, which is not printed.
+    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(300977, 300977); }), prime_line(300977, 48));
+    EXPECT_EQ(prime_table[541], CANDIDATE);
+    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(300979, 300979); }), "");
+    EXPECT_EQ(prime_table[541], 541);
+    // Marks left above a smaller limit are never read.
+    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(300977, 300977); }), prime_line(300977, 48));
+    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(289, 289); }), divisor_line(289, 3, 17));
+    EXPECT_EQ(prime_table[541], CANDIDATE);
+}
+
+TEST(QrTrialDivision, The48TrialDivisorsBelow549)
+{
+    capture_stdout([] { run_qr_trial_division(300727, 300727); });
+    std::vector<int> marked;
+    for (int j = 0; j < PRIME_TABLE_SIZE; ++j)
+        if (prime_table[j] == CANDIDATE)
+            marked.push_back(j);
+    ASSERT_EQ(marked.size(), 48U);
+    EXPECT_EQ(std::vector<int>(marked.begin(), marked.begin() + 8), (std::vector<int>{7, 11, 17, 43, 53, 59, 61, 67}));
+    for (const int j : marked) {
+        EXPECT_TRUE(plainly_prime(j)) << j;
+        EXPECT_NE(std::find(qr15_residues, qr15_residues + 8, j % 60), qr15_residues + 8) << j;
+    }
+    EXPECT_LT(marked.back(), 549);
+    EXPECT_EQ(prime_table[1], 0);
+}
+
+TEST(HasSqrt15, SmallModuli)
+{
+    for (int n = -3; n <= 16; ++n)
+        EXPECT_EQ(has_sqrt_15(n), 0) << n;
+    // 7^2 = 49 = 15 mod 17; 51 = 3 * 17 by 12^2 = 144; 55 by 15^2 = 225.
+    for (const int n : {17, 34, 49, 51, 55, 119})
+        EXPECT_EQ(has_sqrt_15(n), 1) << n;
+    // 15 is no square modulo 19 nor 23 (19, 23 mod 60 outside the classes).
+    for (const int n : {19, 23, 57})
+        EXPECT_EQ(has_sqrt_15(n), 0) << n;
+}
+
+TEST(HasSqrt15, PrimesInTheEightClassesExactly)
+{
+    for (int p = 17; p < 2000; ++p) {
+        if (!plainly_prime(p))
+            continue;
+        const bool in_class = std::find(qr15_residues, qr15_residues + 8, p % 60) != qr15_residues + 8;
+        ASSERT_EQ(has_sqrt_15(p), in_class ? 1 : 0) << p;
+    }
+}
+
+TEST(HasSqrt15, TheRangeOfTheCompiledInRun)
+{
+    // 67^3: the least root is 149656, whose square 22396918336 needs 64 bits.
+    EXPECT_EQ(has_sqrt_15(300763), 1);
+    EXPECT_EQ(has_sqrt_15(300725), 0);
+    EXPECT_EQ(has_sqrt_15(300999), 0);
+    std::vector<int> passing;
+    for (int n = 300725; n <= 300999; n += 2)
+        if (has_sqrt_15(n) == 1)
+            passing.push_back(n);
+    EXPECT_EQ(passing.size(), 39U);
+    for (const int n : {300747, 300765, 300783, 300801, 300813, 300815, 300845, 300895, 300905, 300927, 300939,
+                        300957, 300985, 300993})
+        EXPECT_NE(std::find(passing.begin(), passing.end(), n), passing.end()) << n;
+}
+
+} // namespace
