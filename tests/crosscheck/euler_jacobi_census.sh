@@ -10,7 +10,7 @@ gp_verify <<GP
 rows = [$(echo "$rows" | sed 's/ /,/g' | paste -sd';' -)];
 N = rows[,1]~; count = rows[,2]~; half = rows[,3]~;
 agree(n) = sum(i = 2, n - 1, my(j = kronecker(i, n)); if (j == -1, j = n - 1); j == lift(Mod(i, n)^((n - 1) / 2)));
-check(N == select(n -> !isprime(n), [3, 5 .. 499]), "the odd composites below 500");
+check(N == select(n -> !isprime(n), vector(249, i, 2 * i + 1)), "the odd composites below 500");
 check($total == #N, "the number of composites");
 check(half == apply(n -> eulerphi(n) / 2, N), "phi(N)/2");
 check(count == apply(agree, N), "the agreement counts");

@@ -37,7 +37,7 @@ gp_vector() {
 gp_verify() {
     local out
     out=$({
-        echo 'failures = 0; facts = 0;'
+        echo 'default(colors, "no"); failures = 0; facts = 0;'
         echo 'check(ok, what) = facts++; if (!ok, failures++; print("FAIL: ", what));'
         echo 'least_nonresidue(p) = for (i = 2, p - 1, if (kronecker(i, p) == -1, return(i)));'
         echo 'done() = print(facts, " facts checked, ", failures, " wrong"); if (!failures, print("all facts hold"));'

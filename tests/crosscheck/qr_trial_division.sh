@@ -11,7 +11,7 @@ gp_verify <<GP
 rows = [$(echo "$rows" | paste -sd';' -)];
 n = rows[,1]~; count = rows[,2]~; d = rows[,3]~;
 check(#n == $lines, "every printed line has a verdict");
-check(n == select(m -> m % 3 && m % 5 && issquare(Mod(15, m)), [300725, 300727 .. 300999]), "the numbers with a square root of 15, prime to 15");
+check(n == select(m -> m % 3 && m % 5 && issquare(Mod(15, m)), vector(138, i, 300723 + 2 * i)), "the numbers with a square root of 15, prime to 15");
 trial = #select(p -> setsearch(Set([1, 7, 11, 17, 43, 49, 53, 59]), p % 60), primes([2, 548]));
 check(count == vector(#n, i, trial), "the count of trial divisors");
 check(d == apply(m -> if (isprime(m), 0, factor(m)[1, 1]), n), "smallest factor or prime");
