@@ -1,0 +1,231 @@
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "capture.h"
+#include "hensel_pow7.h"
+#include "text.h"
+
+namespace {
+
+struct Stage {
+    int i;
+    int P;
+    int a, b;
+};
+
+std::string stage_line(const Stage& s)
+{
+    char line[80];
+    std::snprintf(line, sizeof line, "\n p^%d = %d    %d %d", s.i, s.P, s.a, s.b);
+    return line;
+}
+
+// The quoted table of the compiled-in run: the roots of 2 modulo 7^i.
+const std::vector<Stage> table = {
+    {2, 49, 10, 39},
+    {3, 343, 108, 235},
+    {4, 2401, 2166, 235},
+    {5, 16807, 4567, 12240},
+    {6, 117649, 38181, 79468},
+    {7, 823543, 155830, 667713},
+    {8, 5764801, 1802916, 3961885},
+};
+
+TEST(HenselPow7Expected, HoldsEveryQuotedFigure)
+{
+    const std::string expected = expected_transcript("hensel_pow7");
+    std::string stages;
+    for (const Stage& s : table)
+        stages += stage_line(s);
+    EXPECT_EQ(expected, "\n *3 4\n **6 1" + stages);
+    // Four blanks between the modulus and the first root, two from each format.
+    EXPECT_TRUE(contains_in_order(expected, {"\n *3 4", "\n **6 1", "\n p^2 = 49    10 39",
+                                             "\n p^8 = 5764801    1802916 3961885"}));
+    EXPECT_EQ(count_occurrences(expected, "\n p^"), 7);
+    EXPECT_EQ(expected.find("FAUX"), std::string::npos);
+    EXPECT_TRUE(expected.ends_with("3961885"));
+}
+
+TEST(HenselPow7Expected, TableRowsAreLiftedRootsOfTwo)
+{
+    std::int64_t previous_P = 7;
+    std::int64_t previous_a = 3;
+    std::int64_t previous_b = 4;
+    for (const Stage& s : table) {
+        const std::int64_t a = s.a;
+        const std::int64_t b = s.b;
+        EXPECT_EQ(s.P, previous_P * 7);
+        EXPECT_EQ(a * a % s.P, 2) << "7^" << s.i;
+        EXPECT_EQ(b * b % s.P, 2) << "7^" << s.i;
+        EXPECT_EQ(a + b, s.P) << "7^" << s.i;
+        EXPECT_EQ(a % previous_P, previous_a) << "7^" << s.i;
+        EXPECT_EQ(b % previous_P, previous_b) << "7^" << s.i;
+        previous_P = s.P;
+        previous_a = a;
+        previous_b = b;
+    }
+    // 235^2 - 2 = 23 * 2401: b needs no change from 7^3 to 7^4.
+    EXPECT_EQ(235 * 235 - 2, 23 * 2401);
+    // The check square at 7^6 is past 32 bits, and still 2 modulo 117649.
+    EXPECT_EQ(79468LL * 79468, 6315163024LL);
+    EXPECT_GT(79468LL * 79468, INT_MAX);
+}
+
+TEST(HenselPow7, CompiledInInstanceMatchesTheExpectedTranscript)
+{
+    // In the sanitizer build this also shows that no product of the lifts or
+    // of the checks overflows.
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(2, 7, 8); }), expected_transcript("hensel_pow7"));
+}
+
+struct Inverse {
+    int a;
+    int m;
+    int inverse;
+};
+
+TEST(ModInverse, QuotedAndEdgeCases)
+{
+    const Inverse cases[] = {
+        {6, 7, 6},     // s = -1 before normalisation: 7 is added once
+        {8, 7, 1},     // unreduced a, s = 1: no normalisation
+        {3, 7, 5},
+        {1, 7, 1},
+        {2, 17, 9},
+        {5, 1, 0},     // everything is 0 modulo 1
+        {0, 1, 0},
+        {-4, 1, 0},
+        {-1, 7, 6},    // the Euclidean steps end on the gcd -1: a s = -1
+        {-3, 7, 2},    // ... or on +1
+        {-8, 7, 6},
+        {2, INT_MAX, 1073741824},  // the largest modulus: t reaches 2^31 - 1 exactly
+        {INT_MAX - 1, INT_MAX, INT_MAX - 1},
+    };
+    for (const Inverse& c : cases)
+        EXPECT_EQ(mod_inverse(c.a, c.m), c.inverse) << c.a << " mod " << c.m;
+}
+
+TEST(ModInverse, InverseOfEveryUnit)
+{
+    for (int m = 1; m <= 60; ++m)
+        for (int a = -130; a <= 130; ++a) {
+            const int s = mod_inverse(a, m);
+            ASSERT_TRUE(0 <= s && s < m) << a << " mod " << m << " gives " << s;
+            if (std::gcd(a, m) == 1) {
+                ASSERT_EQ(((a * s) % m + m) % m, 1 % m) << a << " mod " << m << " gives " << s;
+            }
+        }
+}
+
+TEST(HenselPow7, EachFailedCheckPrintsItsMarker)
+{
+    // 3 is no square modulo 7: the search ends at a = 7, b = 0, both inverses
+    // are 0, and all three checks fail at every stage.
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(3, 7, 3); }),
+              "\n *7 0\n **0 0"
+              "\n p^2 = 49    7 0   FAUX   FFAUX   FFFAUX"
+              "\n p^3 = 343    7 0   FAUX   FFAUX   FFFAUX");
+    // 9 = 2 mod 7 is compared unreduced: no candidate matches it.
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(9, 7, 2); }),
+              "\n *7 0\n **0 0\n p^2 = 49    7 0   FAUX   FFAUX   FFFAUX");
+    // 0 has no root among 1 .. 6: the stand-in 7 has 7^2 = 0 mod 49, not mod 343;
+    // 0 is a root but not 49 - 7.
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(0, 7, 3); }),
+              "\n *7 0\n **0 0"
+              "\n p^2 = 49    7 0   FAUX"
+              "\n p^3 = 343    7 0   FAUX   FFAUX");
+    // Modulo 2 the derivative 2a has no inverse: 1 is not lifted, and stays a
+    // root of 1 modulo every 2^i, but b = 1 is not its partner 2^i - 1.
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(1, 2, 3); }),
+              "\n *1 1\n **0 0"
+              "\n p^2 = 4    1 1   FAUX"
+              "\n p^3 = 8    1 1   FAUX");
+    // Modulo 4, 1 needs no lift, while 3 - (9 - 1) * 1 = -5 -> 11 is no root
+    // modulo 16, nor 11 - 120 -> 19 modulo 64.
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(1, 4, 3); }),
+              "\n *1 3\n **1 1"
+              "\n p^2 = 16    1 11   FAUX   FFFAUX"
+              "\n p^3 = 64    1 19   FAUX   FFFAUX");
+}
+
+// The lines of a run read back: first roots, inverses, then one Stage per
+// power, with whatever follows the roots of each power in tails.
+struct Transcript {
+    int a0 = 0, b0 = 0, c = 0, d = 0;
+    std::vector<Stage> stages;
+    std::vector<std::string> tails;
+};
+
+Transcript read_transcript(const std::string& out)
+{
+    Transcript run;
+    int used = 0;
+    EXPECT_EQ(std::sscanf(out.c_str(), "\n *%d %d\n **%d %d%n", &run.a0, &run.b0, &run.c, &run.d, &used), 4)
+        << out;
+    for (std::size_t at = used; at < out.size();) {
+        Stage s{};
+        int n = 0;
+        EXPECT_EQ(std::sscanf(out.c_str() + at, "\n p^%d = %d    %d %d%n", &s.i, &s.P, &s.a, &s.b, &n), 4)
+            << out.substr(at);
+        if (n == 0)
+            break;
+        EXPECT_EQ(out.substr(at, n), stage_line(s));
+        const std::size_t next = std::min(out.find("\n p^", at + n), out.size());
+        run.stages.push_back(s);
+        run.tails.push_back(out.substr(at + n, next - at - n));
+        at = next;
+    }
+    return run;
+}
+
+struct Instance {
+    int number;
+    int p;
+    int last;
+};
+
+TEST(HenselPow7, RootsLiftedToEveryPower)
+{
+    // Up to the largest power of p in 32 bits (7^11 = 1977326743, 3^19,
+    // 46337^2), where the lifting steps come nearest to the 64-bit range.
+    const Instance cases[] = {
+        {2, 7, 11}, {4, 7, 6}, {1, 3, 19}, {2, 17, 7}, {3, 11, 8}, {10, 13, 8}, {2, 46337, 2},
+    };
+    for (const Instance& c : cases) {
+        const Transcript run = read_transcript(capture_stdout([c] { run_hensel_pow7(c.number, c.p, c.last); }));
+        int a0 = 1;
+        while (a0 * a0 % c.p != c.number)
+            ++a0;
+        EXPECT_EQ(run.a0, a0) << c.number << " mod " << c.p;
+        EXPECT_EQ(run.b0, c.p - a0);
+        EXPECT_EQ(2LL * a0 * run.c % c.p, 1);
+        EXPECT_EQ(2LL * (c.p - a0) * run.d % c.p, 1);
+        ASSERT_EQ(run.stages.size(), static_cast<std::size_t>(c.last - 1)) << c.number << " mod " << c.p;
+        std::int64_t P = c.p;
+        std::int64_t a = a0;
+        for (std::size_t k = 0; k < run.stages.size(); ++k) {
+            const Stage& s = run.stages[k];
+            EXPECT_EQ(s.i, static_cast<int>(k) + 2);
+            EXPECT_EQ(s.P, P * c.p);
+            EXPECT_EQ(static_cast<std::int64_t>(s.a) * s.a % s.P, c.number) << c.p << "^" << s.i;
+            EXPECT_EQ(s.a + s.b, s.P) << c.p << "^" << s.i;
+            EXPECT_EQ(s.a % P, a) << c.p << "^" << s.i;
+            EXPECT_EQ(run.tails[k], "") << c.p << "^" << s.i;
+            P = s.P;
+            a = s.a;
+        }
+    }
+}
+
+TEST(HenselPow7, NoStageBelowTheSquare)
+{
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(2, 7, 1); }), "\n *3 4\n **6 1");
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include <climits>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "capture.h"
+#include "sqrt_pow2.h"
+#include "text.h"
+
+namespace {
+
+// One solution line: the kept root x moved (x + 2^(k-2)) or kept, then the
+// four roots x, x + m, m - x, 2m - x with m = 2^(k-1).
+struct Row {
+    int k;
+    bool moved;
+    int x, x_plus_m, m_minus_x, two_m_minus_x;
+};
+
+std::string solution_line(const Row& r)
+{
+    char line[96];
+    if (r.moved)
+        std::snprintf(line, sizeof line, "\n\n modulo 2^%d :  solutions : %d %d %d %d", r.k, r.x, r.x_plus_m,
+                      r.m_minus_x, r.two_m_minus_x);
+    else
+        std::snprintf(line, sizeof line, "\n\n modulo 2^%d : solutions : %d  %d %d %d", r.k, r.x, r.x_plus_m,
+                      r.m_minus_x, r.two_m_minus_x);
+    return line;
+}
+
+// The quoted table of the compiled-in run, x^2 = 57 mod 2^k.
+const std::vector<Row> table = {
+    {4, true, 5, 13, 3, 11},
+    {5, false, 5, 21, 11, 27},
+    {6, true, 21, 53, 11, 43},
+    {7, false, 21, 85, 43, 107},
+    {8, true, 85, 213, 43, 171},
+    {9, false, 85, 341, 171, 427},
+    {10, false, 85, 597, 427, 939},
+    {11, true, 597, 1621, 427, 1451},
+    {12, false, 597, 2645, 1451, 3499},
+    {13, true, 2645, 6741, 1451, 5547},
+    {14, false, 2645, 10837, 5547, 13739},
+    {15, true, 10837, 27221, 5547, 21931},
+};
+
+long long residue(long long v, long long M)
+{
+    return (v % M + M) % M;
+}
+
+TEST(SqrtPow2Expected, HoldsEveryQuotedFigure)
+{
+    const std::string expected = expected_transcript("sqrt_pow2");
+    const std::string header = "\n EQUATION  X^2 = 57  modulo 2^15\n";
+    std::string lines;
+    for (const Row& r : table)
+        lines += solution_line(r);
+    EXPECT_EQ(expected, header + lines);
+    // The two blank patterns as quoted.
+    EXPECT_TRUE(expected.starts_with(header + "\n\n modulo 2^4 :  solutions : 5 13 3 11"
+                                              "\n\n modulo 2^5 : solutions : 5  21 11 27"));
+    EXPECT_EQ(count_occurrences(expected, "\n\n modulo 2^"), 12);
+    EXPECT_EQ(count_occurrences(expected, " :  solutions : "), 6);
+    EXPECT_EQ(expected.find("FAUX"), std::string::npos);
+    EXPECT_TRUE(expected.ends_with("5547 21931"));
+}
+
+TEST(SqrtPow2Expected, TableRowsAreTheFourRootsOfEachPower)
+{
+    int previous_x = 1;
+    for (const Row& r : table) {
+        const long long M = 1LL << r.k;
+        const long long m = M / 2;
+        EXPECT_EQ(r.moved, r.x != previous_x) << "k = " << r.k;
+        EXPECT_EQ(r.x_plus_m, r.x + m);
+        EXPECT_EQ(r.m_minus_x, m - r.x);
+        EXPECT_EQ(r.two_m_minus_x, M - r.x);
+        for (long long root : {r.x, r.x_plus_m, r.m_minus_x, r.two_m_minus_x})
+            EXPECT_EQ(root * root % M, 57 % M) << root << " mod 2^" << r.k;
+        previous_x = r.x;
+    }
+}
+
+TEST(SqrtPow2, CompiledInInstanceMatchesTheExpectedTranscript)
+{
+    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(57, 15); }), expected_transcript("sqrt_pow2"));
+}
+
+TEST(SqrtPow2, OtherInstancesQuoted)
+{
+    // 1: x = 1 is kept at every k, q = 0.
+    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(1, 6); }),
+              "\n EQUATION  X^2 = 1  modulo 2^6\n"
+              "\n\n modulo 2^4 : solutions : 1  9 7 15"
+              "\n\n modulo 2^5 : solutions : 1  17 15 31"
+              "\n\n modulo 2^6 : solutions : 1  33 31 63");
+    // -7 = 57 mod 64, then 121 mod 128, where q = (121 - 441) / 64 = -5 is odd
+    // and moves 21 to 53 (57 keeps 21 there).
+    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(-7, 7); }),
+              "\n EQUATION  X^2 = -7  modulo 2^7\n"
+              "\n\n modulo 2^4 :  solutions : 5 13 3 11"
+              "\n\n modulo 2^5 : solutions : 5  21 11 27"
+              "\n\n modulo 2^6 :  solutions : 21 53 11 43"
+              "\n\n modulo 2^7 :  solutions : 53 117 11 75");
+    // No exponent from 4 up to the last: the header alone.
+    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(57, 3); }), "\n EQUATION  X^2 = 57  modulo 2^3\n");
+}
+
+TEST(SqrtPow2, NonSquareFailsEveryCheck)
+{
+    // 3 = 3 mod 8 has no square root modulo 16: the start root 1 stays (q = 0)
+    // and the four roots fail, each with its FAUX right after the roots.
+    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(3, 5); }),
+              "\n EQUATION  X^2 = 3  modulo 2^5\n"
+              "\n\n modulo 2^4 : solutions : 1  9 7 15FAUXFAUXFAUXFAUX"
+              "\n\n modulo 2^5 : solutions : 1  17 15 31FAUXFAUXFAUXFAUX");
+}
+
+// Splits a transcript into its solution lines after checking the header; each
+// line is "<k> : ..." without its leading "\n\n modulo 2^".
+std::vector<std::string> solution_lines(const std::string& out, int number, int last)
+{
+    const std::string header = "\n EQUATION  X^2 = " + std::to_string(number) + "  modulo 2^" +
+                               std::to_string(last) + "\n";
+    EXPECT_TRUE(out.starts_with(header)) << out;
+    std::vector<std::string> lines;
+    const std::string mark = "\n\n modulo 2^";
+    for (std::size_t at = out.find(mark); at != std::string::npos;) {
+        const std::size_t next = out.find(mark, at + 1);
+        lines.push_back(out.substr(at + mark.size(), next == std::string::npos ? std::string::npos
+                                                                               : next - at - mark.size()));
+        at = next;
+    }
+    return lines;
+}
+
+// The line of exponent k read back as a Row, with whatever follows the roots.
+Row read_row(const std::string& line, int k, std::string& rest)
+{
+    Row r{k, false, 0, 0, 0, 0};
+    const std::string kept = std::to_string(k) + " : solutions : ";
+    const std::string moved = std::to_string(k) + " :  solutions : ";
+    r.moved = line.starts_with(moved);
+    EXPECT_TRUE(r.moved || line.starts_with(kept)) << line;
+    int used = 0;
+    const std::string numbers = line.substr((r.moved ? moved : kept).size());
+    EXPECT_EQ(std::sscanf(numbers.c_str(), "%d %d %d %d%n", &r.x, &r.x_plus_m, &r.m_minus_x,
+                          &r.two_m_minus_x, &used),
+              4)
+        << line;
+    rest = numbers.substr(used);
+    // The exact blanks of its form.
+    EXPECT_EQ("\n\n modulo 2^" + line.substr(0, line.size() - rest.size()), solution_line(r));
+    return r;
+}
+
+TEST(SqrtPow2, NumbersOneModEightGetAllFourRoots)
+{
+    for (int number : {1, 9, 17, 41, 57, 113, 32761, 1000001, -7, -15, -55, INT_MIN + 1}) {
+        const std::string out = capture_stdout([number] { run_sqrt_pow2(number, 15); });
+        const std::vector<std::string> lines = solution_lines(out, number, 15);
+        ASSERT_EQ(lines.size(), 12u) << out;
+        int previous_x = 1;
+        for (int k = 4; k <= 15; ++k) {
+            std::string rest;
+            const Row r = read_row(lines[k - 4], k, rest);
+            EXPECT_EQ(rest, "") << number << ", k = " << k;
+            const long long M = 1LL << k;
+            const long long c = residue(number, M);
+            std::set<long long> all;
+            for (long long v = 1; v < M; v += 2)
+                if (v * v % M == c)
+                    all.insert(v);
+            EXPECT_EQ(all, (std::set<long long>{r.x, r.x_plus_m, r.m_minus_x, r.two_m_minus_x}))
+                << number << ", k = " << k;
+            EXPECT_TRUE(r.x % 2 == 1 && r.x < M / 2) << number << ", k = " << k;
+            EXPECT_EQ(r.moved, r.x != previous_x) << number << ", k = " << k;
+            previous_x = r.x;
+        }
+    }
+}
+
+TEST(SqrtPow2, OtherNumbersFailEveryCheckOfEveryLine)
+{
+    // A square of an odd number is 1 mod 8; the four roots of a line have the
+    // same square modulo 2^k, so they fail together.
+    for (int number : {0, 2, 3, 4, 5, 7, 8, 13, 56, -1, -3}) {
+        const std::string out = capture_stdout([number] { run_sqrt_pow2(number, 9); });
+        const std::vector<std::string> lines = solution_lines(out, number, 9);
+        ASSERT_EQ(lines.size(), 6u) << out;
+        for (int k = 4; k <= 9; ++k) {
+            std::string rest;
+            read_row(lines[k - 4], k, rest);
+            EXPECT_EQ(rest, "FAUXFAUXFAUXFAUX") << number << ", k = " << k;
+        }
+    }
+}
+
+} // namespace
