@@ -1,0 +1,51 @@
+#include "sqrt_halving_large.h"
+
+#include <cstdio>
+
+#include "arith.h"
+
+namespace {
+
+// a^e1 . h^e2 mod p; the product of two residues of p > 46341 can pass 2^31 - 1.
+int power_product(int a, int e1, int h, int e2, int p)
+{
+    return mod_mul_guarded(mod_pow_guarded(a, e1, p), mod_pow_guarded(h, e2, p), p);
+}
+
+} // namespace
+
+void run_sqrt_halving_large(int p, int a)
+{
+    if (euler_criterion_guarded(a, p) == -1) {
+        std::printf(" %d n'est pas un carre ", a);
+        return;
+    }
+    int h = 2;
+    while (euler_criterion_guarded(h, p) == 1)
+        ++h;
+    std::printf(" h = %d ", h);
+
+    const int half = (p - 1) / 2;
+    int exp1 = half;
+    int exp2 = p - 1;
+    if (power_product(a, exp1, h, exp2, p) == 1) {
+        std::printf("\n\n exp1= %4.d   exp2 = %4.d", exp1, exp2);
+        std::printf("   %d^%d . %d^%d = 1", a, exp1, h, exp2);
+    }
+    do {
+        exp1 /= 2;
+        exp2 /= 2;
+        // 1 or p - 1; h^half = -1 restores a^exp1 . h^exp2 = 1.
+        if (power_product(a, exp1, h, exp2, p) != 1)
+            exp2 += half;
+        std::printf("\n\n exp1= %4.d   exp2 = %4.d", exp1, exp2);
+        std::printf("   %d^%d . %d^%d = %d", a, exp1, h, exp2, power_product(a, exp1, h, exp2, p));
+        // exp1 = 0 comes only from p = 3 (exp1 = 1 halved); halving 0 again would never end.
+    } while (exp1 % 2 == 0 && exp1 != 0);
+
+    // Plain products, below 2^31 - 1 for the compiled-in instance.
+    const int r = reduce_by_subtraction(mod_pow_guarded(a, (exp1 + 1) / 2, p) * mod_pow_guarded(h, exp2 / 2, p), p);
+    std::printf(" \n\nRacine carree = %d\n", r);
+    if (reduce_by_subtraction(r * r, p) != a)
+        std::printf("FAUX");
+}

@@ -1,0 +1,139 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "arith.h"
+#include "capture.h"
+#include "sqrt_halving_large.h"
+#include "text.h"
+
+namespace {
+
+std::string run(int p, int a)
+{
+    return capture_stdout([=] { run_sqrt_halving_large(p, a); });
+}
+
+// The root printed in the line " \n\nRacine carree = r\n".
+int printed_root(const std::string& out)
+{
+    const auto at = out.rfind(" = ");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + 3));
+}
+
+int twos_in(int n)
+{
+    int count = 0;
+    for (; n % 2 == 0; n /= 2)
+        ++count;
+    return count;
+}
+
+// The figures of the compiled-in run: no header, h = 13, the opening identity
+// with 28824 and 57648, three halvings, root 6745.
+TEST(SqrtHalvingLargeExpected, HoldsEveryQuotedFigure)
+{
+    const std::string expected = expected_transcript("sqrt_halving_large");
+    EXPECT_TRUE(expected.starts_with(" h = 13 \n\n exp1= 28824   exp2 = 57648"));
+    EXPECT_TRUE(contains_in_order(expected, {
+        "\n\n exp1= 28824   exp2 = 57648", "   9964^28824 . 13^57648 = 1",
+        "\n\n exp1= 14412   exp2 = 57648", "   9964^14412 . 13^57648 = 1",
+        "\n\n exp1= 7206   exp2 = 57648", "   9964^7206 . 13^57648 = 1",
+        "\n\n exp1= 3603   exp2 = 28824", "   9964^3603 . 13^28824 = 1",
+    }));
+    EXPECT_EQ(count_occurrences(expected, "\n\n exp1="), 4);
+    EXPECT_EQ(count_occurrences(expected, " = 1\n\n exp1="), 3);
+    EXPECT_TRUE(expected.ends_with("   9964^3603 . 13^28824 = 1 \n\nRacine carree = 6745\n"));
+    EXPECT_EQ(expected.find("p = "), std::string::npos);
+    EXPECT_EQ(expected.find("FAUX"), std::string::npos);
+}
+
+// In the sanitizer build this run also proves that no product passes
+// 2^31 - 1: the guarded trace and the plain root 15810 * 24741 = 391155210
+// and square 6745^2 = 45495025 (signed overflow traps there).
+TEST(SqrtHalvingLarge, CompiledInInstanceMatchesTheExpectedTranscript)
+{
+    EXPECT_EQ(run(57649, 9964), expected_transcript("sqrt_halving_large"));
+}
+
+TEST(SqrtHalvingLarge, TraceProductsTakeTheQuotedGuardedCases)
+{
+    constexpr int p = 57649;
+    struct Power {
+        int base, exponent, value;
+    };
+    const std::vector<Power> powers = {
+        // Halvings 1 and 2 before the correction: 1 . 57648, an exact product.
+        {9964, 14412, 1},
+        {9964, 7206, 1},
+        {13, 28824, 57648},
+        // After the correction: 1 . 1, the division case.
+        {13, 57648, 1},
+        // Halving 3: 57648 . 57648, the halving form.
+        {9964, 3603, 57648},
+        // The factors of the root.
+        {9964, 1802, 15810},
+        {13, 14412, 24741},
+    };
+    for (const Power& w : powers)
+        EXPECT_EQ(mod_pow_guarded(w.base, w.exponent, p), w.value) << w.base << '^' << w.exponent;
+    EXPECT_EQ(mod_mul_guarded(1, 57648, p), 57648);
+    EXPECT_EQ(mod_mul_guarded(1, 1, p), 1);
+    EXPECT_EQ(mod_mul_guarded(57648, 57648, p), 1);
+}
+
+TEST(SqrtHalvingLarge, NonResidueIsTheWholeTranscript)
+{
+    // 13 is the least non-residue modulo 57649; p divides 0.
+    EXPECT_EQ(run(57649, 13), " 13 n'est pas un carre ");
+    EXPECT_EQ(run(57649, 0), " 0 n'est pas un carre ");
+    EXPECT_EQ(run(89, 3), " 3 n'est pas un carre ");
+}
+
+TEST(SqrtHalvingLarge, FailedSelfCheckEndsTheTranscript)
+{
+    // 111 = 22 + 89: root 17, whose square reduces to 22, not 111.
+    EXPECT_EQ(run(89, 111), " h = 3 "
+                            "\n\n exp1=   44   exp2 =   88   111^44 . 3^88 = 1"
+                            "\n\n exp1=   22   exp2 =   88   111^22 . 3^88 = 1"
+                            "\n\n exp1=   11   exp2 =   44   111^11 . 3^44 = 1"
+                            " \n\nRacine carree = 17\nFAUX");
+    // p = 3 mod 4: the first halving loses the invariant, and its product is not 1.
+    EXPECT_EQ(run(7, 2), " h = 3 "
+                         "\n\n exp1=    3   exp2 =    6   2^3 . 3^6 = 1"
+                         "\n\n exp1=    1   exp2 =    6   2^1 . 3^6 = 2"
+                         " \n\nRacine carree = 5\nFAUX");
+    // Modulo the composite 21 the opening product is 4, so the opening lines are left out.
+    EXPECT_EQ(run(21, 1), " h = 2 "
+                          "\n\n exp1=    5   exp2 =   20   1^5 . 2^20 = 4"
+                          " \n\nRacine carree = 16\nFAUX");
+}
+
+TEST(SqrtHalvingLarge, PrimeThreeStopsHalvingAtExponentZero)
+{
+    EXPECT_EQ(run(3, 1), " h = 2 "
+                         "\n\n exp1=    1   exp2 =    2   1^1 . 2^2 = 1"
+                         "\n\n exp1=        exp2 =    2   1^0 . 2^2 = 1"
+                         " \n\nRacine carree = 2\n");
+}
+
+TEST(SqrtHalvingLarge, RootsModuloOtherPrimesOneModFour)
+{
+    // 40961 = 2^13 * 5 + 1 and 46337 = 2^8 * 181 + 1 bring bases above 39999
+    // into the guarded squarings while the plain root products still fit.
+    for (const int p : {13, 89, 257, 40961, 46337}) {
+        for (int x = 2; x <= 40 && x <= p / 2; ++x) {
+            const int a = x * x % p;
+            const std::string out = run(p, a);
+            EXPECT_EQ(out.find("FAUX"), std::string::npos) << p << ' ' << a;
+            const int r = printed_root(out);
+            EXPECT_EQ(r * r % p, a) << p << ' ' << a;
+            EXPECT_EQ(count_occurrences(out, " = 1\n\n exp1=") + count_occurrences(out, " = 1 \n\nRacine"),
+                      twos_in(p - 1))
+                << out;
+        }
+    }
+}
+
+} // namespace

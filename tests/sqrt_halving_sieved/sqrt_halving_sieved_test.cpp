@@ -1,0 +1,199 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "arith.h"
+#include "capture.h"
+#include "sqrt_halving_sieved.h"
+#include "text.h"
+
+namespace {
+
+// A fresh table of exactly the given size: a read past its end is a heap
+// overflow that the sanitizer build reports.
+std::string run_sieved(int table_size, int limit, int start_index, int a)
+{
+    std::vector<int> table(table_size);
+    return capture_stdout([&] { run_sqrt_halving_sieved(table, limit, start_index, a); });
+}
+
+std::string run_compiled_in_with(int a)
+{
+    return run_sieved(40001, 40000, 3500, a);
+}
+
+std::string run_root(int p, int a)
+{
+    return capture_stdout([=] { run_halving_root(p, a); });
+}
+
+// The root printed at the end of the line " Racine carree de a modulo p = r\n".
+int printed_root(const std::string& out)
+{
+    const auto at = out.rfind(" = ");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + 3));
+}
+
+int twos_in(int n)
+{
+    int count = 0;
+    for (; n % 2 == 0; n /= 2)
+        ++count;
+    return count;
+}
+
+// The figures of the compiled-in run: p = 36097 chosen from the sieve, a = 9961,
+// h = 5, the opening identity, seven halvings, root 5099.
+TEST(SqrtHalvingSievedExpected, HoldsEveryQuotedFigure)
+{
+    const std::string expected = expected_transcript("sqrt_halving_sieved");
+    EXPECT_TRUE(expected.starts_with("\n  p = 36097    a = 9961\n\n h = 5 "));
+    EXPECT_TRUE(contains_in_order(expected, {
+        " h = 5 \n\n exp1= 18048   exp2 = 36096   9961^18048 . 5^36096 = 1",
+        "\n\n exp1=  9024   exp2 = 36096   9961^9024 . 5^36096 = 1",
+        "\n\n exp1=  4512   exp2 = 36096   9961^4512 . 5^36096 = 1",
+        "\n\n exp1=  2256   exp2 = 18048   9961^2256 . 5^18048 = 1",
+        "\n\n exp1=  1128   exp2 = 27072   9961^1128 . 5^27072 = 1",
+        "\n\n exp1=   564   exp2 = 31584   9961^564 . 5^31584 = 1",
+        "\n\n exp1=   282   exp2 = 33840   9961^282 . 5^33840 = 1",
+        "\n\n exp1=   141   exp2 = 16920   9961^141 . 5^16920 = 1",
+    }));
+    EXPECT_EQ(count_occurrences(expected, "\n\n exp1="), 8);
+    EXPECT_EQ(count_occurrences(expected, " = 1\n\n exp1="), 7);
+    EXPECT_TRUE(expected.ends_with("   9961^141 . 5^16920 = 1 \n\n Racine carree de 9961 modulo 36097 = 5099\n"));
+    EXPECT_EQ(expected.find("FAUX"), std::string::npos);
+}
+
+TEST(SqrtHalvingSieved, CompiledInInstanceMatchesTheExpectedTranscript)
+{
+    EXPECT_EQ(run_compiled_in_with(9961), expected_transcript("sqrt_halving_sieved"));
+}
+
+TEST(SqrtHalvingSieved, ChoosesTheFirstPrimeOneModulo256FromTheStartIndex)
+{
+    std::vector<int> table(40001);
+    sieve_primes(table, 40000);
+    EXPECT_EQ(table[3500], 32611);
+    EXPECT_EQ(table[3833], 36097);
+    EXPECT_EQ(table[4202], 39989);
+    EXPECT_EQ(table[4203], 0);
+    EXPECT_EQ(choose_prime(table, 3500), 36097);
+    EXPECT_EQ(choose_prime(table, 3833), 36097);
+    EXPECT_EQ(choose_prime(table, 3834), 36353);
+    EXPECT_EQ(choose_prime(table, 0), 257);
+    // 39937 (index 4197) is the last prime below 40000 that is 1 modulo 256.
+    EXPECT_EQ(choose_prime(table, 4197), 39937);
+    EXPECT_EQ(choose_prime(table, 4198), 0);
+    EXPECT_EQ(choose_prime(table, 4203), 0);
+    EXPECT_EQ(choose_prime(table, 40000), 0);
+}
+
+TEST(SqrtHalvingSieved, SearchNeverReadsPastThePackedPrimes)
+{
+    struct Case {
+        std::vector<int> table;
+        int start_index;
+        int chosen;
+    };
+    const std::vector<Case> cases = {
+        {{3, 257, 0, 769}, 0, 257},
+        {{3, 257, 0, 769}, 2, 0},
+        // 769 lies after the zero that ends the list.
+        {{3, 257, 0, 769}, 3, 0},
+        // A list without a zero ends with the table.
+        {{3, 5, 769}, 0, 769},
+        {{3, 5, 769}, 3, 0},
+        {{3, 5, 769}, 10, 0},
+        {{}, 0, 0},
+        {{2, 3, 5, 7, 0}, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(choose_prime(c.table, c.start_index), c.chosen) << c.start_index;
+}
+
+TEST(SqrtHalvingSieved, NoSuitablePrimeIsReportedInsteadOfTheRoot)
+{
+    // No prime up to 256 is 1 modulo 256 (257 is the first).
+    EXPECT_EQ(run_sieved(257, 256, 0, 9961), "\n  aucun premier egal a 1 [256] a partir de l'indice 0 ");
+    // A start index beyond the 168 primes up to 1000, and beyond the table itself.
+    EXPECT_EQ(run_sieved(1001, 1000, 3500, 9961), "\n  aucun premier egal a 1 [256] a partir de l'indice 3500 ");
+    // 32257 at index 3459 is the last one up to 32611, the prime at index 3500.
+    EXPECT_EQ(run_sieved(32612, 32611, 3460, 9961), "\n  aucun premier egal a 1 [256] a partir de l'indice 3460 ");
+}
+
+TEST(SqrtHalvingSieved, EntriesAboveTheSieveLimitAreNeverChosen)
+{
+    // Stale values 1 modulo 256 above the limit, which the sieve leaves alone.
+    std::vector<int> table(600, 257);
+    for (int j = 0; j <= 256; ++j)
+        table[j] = 0;
+    const std::string out = capture_stdout([&] { run_sqrt_halving_sieved(table, 256, 100, 2); });
+    EXPECT_EQ(out, "\n  aucun premier egal a 1 [256] a partir de l'indice 100 ");
+}
+
+TEST(SqrtHalvingSieved, SmallSieveChoosesTwoHundredFiftySeven)
+{
+    // 257 = 2^8 + 1 at index 54: seven halvings down to exp1 = 1.
+    const std::string out = run_sieved(301, 300, 0, 2);
+    EXPECT_TRUE(out.starts_with("\n  p = 257    a = 2\n\n h = 3 \n\n exp1=  128   exp2 =   256   2^128 . 3^256 = 1"))
+        << out;
+    EXPECT_EQ(count_occurrences(out, "\n\n exp1="), 8);
+    EXPECT_TRUE(out.ends_with("   2^1 . 3^208 = 1 \n\n Racine carree de 2 modulo 257 = 60\n")) << out;
+    // A limit beyond the table sieves what the table holds.
+    EXPECT_EQ(run_sieved(301, 40000, 0, 2), out);
+}
+
+TEST(SqrtHalvingSieved, PrimeThreeModFourStopsAfterTheHeader)
+{
+    // 3 is a residue modulo 11 (5^2 = 25); the test of p comes first.
+    EXPECT_EQ(run_root(11, 3), "\n  p = 11    a = 3\n\n 11 n'est pas egal a 1 [8] ");
+    // 3 is a non-residue modulo 7: still only the test of p.
+    EXPECT_EQ(run_root(7, 3), "\n  p = 7    a = 3\n\n 7 n'est pas egal a 1 [8] ");
+    EXPECT_EQ(run_root(36107, 9961), "\n  p = 36107    a = 9961\n\n 36107 n'est pas egal a 1 [8] ");
+}
+
+TEST(SqrtHalvingSieved, PrimeFiveModEightIsAccepted)
+{
+    // The test is modulo 4, although the message says [8].
+    EXPECT_EQ(run_root(13, 3), "\n  p = 13    a = 3\n\n h = 2 "
+                               "\n\n exp1=    6   exp2 =    12   3^6 . 2^12 = 1"
+                               "\n\n exp1=     3   exp2 =    12   3^3 . 2^12 = 1"
+                               " \n\n Racine carree de 3 modulo 13 = 4\n");
+}
+
+TEST(SqrtHalvingSieved, NonResidueStopsAfterTheHeader)
+{
+    EXPECT_EQ(run_compiled_in_with(5), "\n  p = 36097    a = 5\n\n 5 n'est pas un carre ");
+    EXPECT_EQ(run_root(13, 5), "\n  p = 13    a = 5\n\n 5 n'est pas un carre ");
+}
+
+TEST(SqrtHalvingSieved, FailedSelfCheckEndsTheTranscript)
+{
+    // 46058 = 9961 + 36097: the same root 5099, whose square reduces to 9961.
+    const std::string out = run_compiled_in_with(46058);
+    EXPECT_TRUE(out.ends_with("   46058^141 . 5^16920 = 1 \n\n Racine carree de 46058 modulo 36097 = 5099\nFAUX"))
+        << out;
+    // Modulo the composite 21 the opening product is 4, so the opening lines are left out.
+    EXPECT_EQ(run_root(21, 1), "\n  p = 21    a = 1\n\n h = 2 "
+                               "\n\n exp1=     5   exp2 =    20   1^5 . 2^20 = 4"
+                               " \n\n Racine carree de 1 modulo 21 = 16\nFAUX");
+}
+
+TEST(SqrtHalvingSieved, RootOfEveryResidueModuloPrimesOneModFour)
+{
+    for (const int p : {5, 13, 17, 89, 97, 193, 257, 641, 769}) {
+        for (int x = 1; x <= p / 2; ++x) {
+            const int a = x * x % p;
+            const std::string out = run_root(p, a);
+            EXPECT_EQ(out.find("FAUX"), std::string::npos) << p << ' ' << a;
+            const int r = printed_root(out);
+            EXPECT_EQ(r * r % p, a) << p << ' ' << a;
+            EXPECT_EQ(count_occurrences(out, " = 1\n\n exp1=") + count_occurrences(out, " = 1 \n\n Racine"),
+                      twos_in(p - 1))
+                << out;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "capture.h"
+#include "sqrt_halving_small.h"
+#include "text.h"
+
+namespace {
+
+std::string run(int p, int a)
+{
+    return capture_stdout([=] { run_sqrt_halving_small(p, a); });
+}
+
+// The root printed at the end of the line " Racine carree de a modulo p = r\n".
+int printed_root(const std::string& out)
+{
+    const auto at = out.rfind(" = ");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + 3));
+}
+
+// The number of factors 2 in n > 0.
+int twos_in(int n)
+{
+    int count = 0;
+    for (; n % 2 == 0; n /= 2)
+        ++count;
+    return count;
+}
+
+// The figures of the compiled-in run: 22 modulo 89, non-residue 3, the opening
+// identity with 44 and 88, two halvings (22, 88) and (11, 44), root 17.
+TEST(SqrtHalvingSmallExpected, HoldsEveryQuotedFigure)
+{
+    const std::string expected = expected_transcript("sqrt_halving_small");
+    EXPECT_TRUE(expected.starts_with("\n  p = 89    a = 22\n\n h = 3 "));
+    EXPECT_TRUE(contains_in_order(expected, {
+        " h = 3 \n\n exp1=   44   exp2 =    88",
+        "   22^44 . 3^88 = 1",
+        "\n\n exp1=    22   exp2 =    88",
+        "   22^22 . 3^88 = 1",
+        "\n\n exp1=    11   exp2 =    44",
+        "   22^11 . 3^44 = 1",
+    }));
+    // Every line starts with its two newlines, every product is 1.
+    EXPECT_EQ(count_occurrences(expected, "\n\n exp1="), 3);
+    EXPECT_EQ(count_occurrences(expected, " = 1\n\n exp1="), 2);
+    EXPECT_TRUE(expected.ends_with("   22^11 . 3^44 = 1 \n\n Racine carree de 22 modulo 89 = 17\n"));
+    EXPECT_EQ(expected.find("FAUX"), std::string::npos);
+}
+
+TEST(SqrtHalvingSmall, CompiledInInstanceMatchesTheExpectedTranscript)
+{
+    EXPECT_EQ(run(89, 22), expected_transcript("sqrt_halving_small"));
+}
+
+TEST(SqrtHalvingSmall, NonResidueStopsAfterTheHeader)
+{
+    struct Case {
+        int p, a;
+        const char* out;
+    };
+    const std::vector<Case> cases = {
+        {89, 3, "\n  p = 89    a = 3\n\n 3 n'est pas un carre "},
+        {13, 5, "\n  p = 13    a = 5\n\n 5 n'est pas un carre "},
+        // p divides a: Euler's power is 0.
+        {89, 0, "\n  p = 89    a = 0\n\n 0 n'est pas un carre "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run(c.p, c.a), c.out) << c.p << ' ' << c.a;
+}
+
+TEST(SqrtHalvingSmall, FailedSelfCheckEndsTheTranscript)
+{
+    // 111 = 22 + 89: the same working and root, whose square reduces to 22, not 111.
+    EXPECT_TRUE(run(89, 111).ends_with("   111^11 . 3^44 = 1 \n\n Racine carree de 111 modulo 89 = 17\nFAUX"));
+    // p = 3 mod 4: (p-1)/2 is odd, the first halving loses the invariant.
+    EXPECT_EQ(run(7, 2), "\n  p = 7    a = 2\n\n h = 3 "
+                         "\n\n exp1=    3   exp2 =     6   2^3 . 3^6 = 1"
+                         "\n\n exp1=     1   exp2 =     6   2^1 . 3^6 = 2"
+                         " \n\n Racine carree de 2 modulo 7 = 5\nFAUX");
+}
+
+TEST(SqrtHalvingSmall, PrimeThreeStopsHalvingAtExponentZero)
+{
+    // exp1 = 1 halves to 0, which is even: halving it again would never end.
+    EXPECT_EQ(run(3, 1), "\n  p = 3    a = 1\n\n h = 2 "
+                         "\n\n exp1=    1   exp2 =     2   1^1 . 2^2 = 1"
+                         "\n\n exp1=         exp2 =     2   1^0 . 2^2 = 1"
+                         " \n\n Racine carree de 1 modulo 3 = 2\n");
+}
+
+TEST(SqrtHalvingSmall, RootOfEveryResidueModuloPrimesOneModFour)
+{
+    // From 1 to 7 factors 2 in p - 1.
+    for (const int p : {5, 13, 17, 89, 97, 193, 257, 641}) {
+        for (int x = 1; x <= p / 2; ++x) {
+            const int a = x * x % p;
+            const std::string out = run(p, a);
+            EXPECT_EQ(out.find("FAUX"), std::string::npos) << p << ' ' << a;
+            const int r = printed_root(out);
+            EXPECT_EQ(r * r % p, a) << p << ' ' << a;
+            // The opening line, then one line per halving: one fewer than the twos of p - 1.
+            EXPECT_EQ(count_occurrences(out, "\n\n exp1="), twos_in(p - 1)) << p << ' ' << a;
+            // Every product after its correction is 1: each is followed by the next
+            // line or by the root.
+            EXPECT_EQ(count_occurrences(out, " = 1\n\n exp1=") + count_occurrences(out, " = 1 \n\n Racine"),
+                      twos_in(p - 1))
+                << out;
+        }
+    }
+}
+
+} // namespace
