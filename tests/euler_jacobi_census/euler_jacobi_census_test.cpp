@@ -190,7 +190,7 @@ TEST(EulerJacobiCensus, MarkerFollowsTheCountAgainstHalf)
     }
 }
 
-TEST(IsPrime, QuotedCases)
+TEST(EulerJacobiCensusIsPrime, QuotedCases)
 {
     for (const int n : {2, 3, 5, 7, 11, 13, 499})
         EXPECT_EQ(is_prime(n), 1) << n;
@@ -198,7 +198,7 @@ TEST(IsPrime, QuotedCases)
         EXPECT_EQ(is_prime(n), 0) << n;
 }
 
-TEST(IsPrime, AgreesWithEveryDivisorTriedUpTo20000)
+TEST(EulerJacobiCensusIsPrime, AgreesWithEveryDivisorTriedUpTo20000)
 {
     // Squares of either member of a pair (25, 49, 121, 169, 289, 361, ...) are
     // where an early or late bound would show.
@@ -206,7 +206,7 @@ TEST(IsPrime, AgreesWithEveryDivisorTriedUpTo20000)
         ASSERT_EQ(is_prime(n), plainly_prime(n) ? 1 : 0) << n;
 }
 
-TEST(Factorize, FillsTheTablesFromSlotZero)
+TEST(EulerJacobiCensusFactorize, FillsTheTablesFromSlotZero)
 {
     factorize(360);
     ASSERT_EQ(factor_count, 3);
@@ -231,7 +231,7 @@ TEST(Factorize, FillsTheTablesFromSlotZero)
     EXPECT_EQ(factor_primes[8], 23);
 }
 
-TEST(Totient, QuotedValuesAndTheUnitCount)
+TEST(EulerJacobiCensusTotient, QuotedValuesAndTheUnitCount)
 {
     EXPECT_EQ(totient(9), 6);
     EXPECT_EQ(totient(25), 20);
@@ -242,7 +242,7 @@ TEST(Totient, QuotedValuesAndTheUnitCount)
         ASSERT_EQ(totient(n), units(n)) << n;
 }
 
-TEST(AgreementCount, PrimesAgreeEverywhereCompositesAsQuoted)
+TEST(EulerJacobiCensusAgreementCount, PrimesAgreeEverywhereCompositesAsQuoted)
 {
     // Euler's criterion: for a prime every base 2 .. p - 1 agrees.
     for (const int p : {3, 5, 13, 97, 499})

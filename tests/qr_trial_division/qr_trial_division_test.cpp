@@ -107,7 +107,7 @@ TEST(QrTrialDivision, The48TrialDivisorsBelow549)
     EXPECT_EQ(prime_table[1], 0);
 }
 
-TEST(HasSqrt15, SmallModuli)
+TEST(QrTrialDivisionHasSqrt15, SmallModuli)
 {
     for (int n = -3; n <= 16; ++n)
         EXPECT_EQ(has_sqrt_15(n), 0) << n;
@@ -119,7 +119,7 @@ TEST(HasSqrt15, SmallModuli)
         EXPECT_EQ(has_sqrt_15(n), 0) << n;
 }
 
-TEST(HasSqrt15, PrimesInTheEightClassesExactly)
+TEST(QrTrialDivisionHasSqrt15, PrimesInTheEightClassesExactly)
 {
     for (int p = 17; p < 2000; ++p) {
         if (!plainly_prime(p))
@@ -129,7 +129,7 @@ TEST(HasSqrt15, PrimesInTheEightClassesExactly)
     }
 }
 
-TEST(HasSqrt15, TheRangeOfTheCompiledInRun)
+TEST(QrTrialDivisionHasSqrt15, TheRangeOfTheCompiledInRun)
 {
     // 67^3: the least root is 149656, whose square 22396918336 needs 64 bits.
     EXPECT_EQ(has_sqrt_15(300763), 1);
