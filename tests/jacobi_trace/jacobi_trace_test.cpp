@@ -1,0 +1,76 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "arith.h"
+#include "capture.h"
+#include "jacobi_trace.h"
+#include "text.h"
+
+namespace {
+
+std::string run(int a, int b)
+{
+    return capture_stdout([=] { run_jacobi_trace(a, b); });
+}
+
+TEST(JacobiTraceExpected, IsTheQuotedTranscript)
+{
+    EXPECT_EQ(expected_transcript("jacobi_trace"), "\n -1 (22 35)\n -1 (2 11)\n (70/127) : 1");
+}
+
+TEST(JacobiTraceExpected, StepsKeepTheSymbol)
+{
+    // (70/127) = (2/127)(5/127)(7/127) = (+1)(-1)(-1), and each traced
+    // step sign * (a'/b') still equals it: -(22/35) and -(2/11) with (2/11) = -1.
+    const std::string expected = expected_transcript("jacobi_trace");
+    EXPECT_EQ(euler_criterion(2, 127), 1);
+    EXPECT_EQ(euler_criterion(5, 127), -1);
+    EXPECT_EQ(euler_criterion(7, 127), -1);
+    EXPECT_EQ(euler_criterion(70, 127), 1);
+    EXPECT_EQ(euler_criterion(2, 11), -1);
+    EXPECT_EQ(jacobi(22, 35), -1);
+    EXPECT_TRUE(contains_in_order(expected, {"\n -1 (22 35)", "\n -1 (2 11)", "\n (70/127) : 1"}));
+    EXPECT_FALSE(expected.ends_with("\n"));
+}
+
+TEST(JacobiTrace, CompiledInInstanceMatchesTheExpectedTranscript)
+{
+    EXPECT_EQ(run(70, 127), expected_transcript("jacobi_trace"));
+}
+
+TEST(JacobiTrace, OtherSymbols)
+{
+    const struct {
+        int a, b;
+        const char* transcript;
+    } cases[] = {
+        // a = 2 at once: (2/11) = -1 since 11 = 3 mod 8, no step printed.
+        {2, 11, "\n (2/11) : -1"},
+        {1, 7, "\n (1/7) : 1"},
+        // 7 and 15 are both 3 mod 4; the step reaches a = 1.
+        {7, 15, "\n -1 (1 7)\n (7/15) : -1"},
+        // 197 is reduced to 70 first, the line keeps the number as given.
+        {197, 127, "\n -1 (22 35)\n -1 (2 11)\n (197/127) : 1"},
+        // 14 = 0 mod 7: no symbol to reduce.
+        {14, 7, "\n (14/7) : 0"},
+        // A shared factor shows as a = 0 after the swap and ends with 0.
+        {6, 9, "\n 1 (0 3)\n (6/9) : 0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(run(c.a, c.b), c.transcript) << c.a << "/" << c.b;
+}
+
+TEST(JacobiTrace, PrintedSymbolIsEulersCriterionForAPrimeDenominator)
+{
+    for (const int b : {127, 131, 137}) {
+        for (int a = 1; a < b; ++a) {
+            const std::string out = run(a, b);
+            const std::string line = "\n (" + std::to_string(a) + "/" + std::to_string(b) + ") : ";
+            ASSERT_NE(out.rfind(line), std::string::npos) << out;
+            EXPECT_EQ(out.substr(out.rfind(line) + line.size()), std::to_string(euler_criterion(a, b))) << a << "/" << b;
+        }
+    }
+}
+
+} // namespace

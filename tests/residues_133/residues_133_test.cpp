@@ -1,0 +1,257 @@
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "capture.h"
+#include "residues_133.h"
+#include "text.h"
+
+namespace {
+
+// What follows the listing of the 108 units, as quoted.
+const std::string continuation =
+    "\n\n 1  4  9  11  16  23  25  30  36  39  43  44  58  64  74  81  85  92  93  99  100  102  106  120  121"
+    "  123  130  \n Nombre de carres = 27 \n\n 1  4  9  11  16  23  25  30  36  39  43  44  58  64  74 \n 81  85"
+    "  92  93  99  100  102  106  120  121  123  130 \n\n 1  16  81  121  123  130  93  102  99  58  120  74  39 \n"
+    " 106  23  44  43  85  4  92  25  30  64  36  11  100  9 ";
+
+std::vector<int> numbers_of(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<int> numbers;
+    for (int x; in >> x;)
+        numbers.push_back(x);
+    return numbers;
+}
+
+// The four listings of a transcript, separated by the empty lines of puts("\n").
+std::vector<std::string> listings(const std::string& transcript)
+{
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = transcript.find("\n\n", from)) != std::string::npos; from = at + 2)
+        parts.push_back(transcript.substr(from, at - from));
+    parts.push_back(transcript.substr(from));
+    return parts;
+}
+
+// The units modulo 133 = 7 * 19 in increasing order: neither a multiple of 7 nor of 19.
+std::vector<int> units_133()
+{
+    std::vector<int> units;
+    for (int j = 1; j < 133; ++j)
+        if (j % 7 != 0 && j % 19 != 0)
+            units.push_back(j);
+    return units;
+}
+
+std::vector<int> sorted_squares_133()
+{
+    std::vector<int> squares;
+    for (const int j : units_133())
+        squares.push_back(j * j % 133);
+    std::sort(squares.begin(), squares.end());
+    return squares;
+}
+
+std::string run(int p, int q, int n, std::span<int> squares, std::span<int> fourth_powers)
+{
+    return capture_stdout([&] { run_residues_133(p, q, n, squares, fourth_powers); });
+}
+
+std::string run(int p, int q, int n)
+{
+    std::array<int, 1000> squares{};
+    std::array<int, 1000> fourth_powers{};
+    return run(p, q, n, squares, fourth_powers);
+}
+
+TEST(Residues133Expected, ListsTheUnitsThenTheQuotedContinuation)
+{
+    const std::string expected = expected_transcript("residues_133");
+    EXPECT_TRUE(expected.starts_with(" 1  2  3  4  5  6  8  9  10 "));
+    ASSERT_TRUE(expected.ends_with(" 131  132 " + continuation));
+    const std::string unit_listing = expected.substr(0, expected.size() - continuation.size());
+    EXPECT_EQ(numbers_of(unit_listing), units_133());
+    EXPECT_EQ(numbers_of(unit_listing).size(), 108U);
+    std::string each_as_quoted;
+    for (const int j : units_133())
+        each_as_quoted.append(" ").append(std::to_string(j)).append(" ");
+    EXPECT_EQ(unit_listing, each_as_quoted);
+    EXPECT_EQ(expected.find(" *******"), std::string::npos);
+}
+
+TEST(Residues133Expected, ResiduesAreEveryFourthOfTheSortedSquares)
+{
+    // Four square roots per residue (two modulo 7 times two modulo 19): 27 runs of four.
+    const std::vector<int> sorted = sorted_squares_133();
+    ASSERT_EQ(sorted.size(), 108U);
+    std::vector<int> every_fourth;
+    for (std::size_t k = 0; k < sorted.size(); k += 4) {
+        EXPECT_EQ(std::count(sorted.begin(), sorted.end(), sorted[k]), 4) << sorted[k];
+        EXPECT_TRUE(std::all_of(sorted.begin() + k, sorted.begin() + k + 4, [&](int x) { return x == sorted[k]; }));
+        every_fourth.push_back(sorted[k]);
+    }
+    EXPECT_EQ(every_fourth.size(), 27U);
+    EXPECT_TRUE(std::is_sorted(every_fourth.begin(), every_fourth.end()));
+    EXPECT_EQ(std::adjacent_find(every_fourth.begin(), every_fourth.end()), every_fourth.end());
+
+    const std::vector<std::string> parts = listings(expected_transcript("residues_133"));
+    ASSERT_EQ(parts.size(), 4U);
+    const std::string count_line = " \n Nombre de carres = 27 ";
+    ASSERT_TRUE(parts[1].ends_with(count_line));
+    EXPECT_EQ(numbers_of(parts[1].substr(0, parts[1].size() - count_line.size())), every_fourth);
+    EXPECT_EQ(27, (7 - 1) * (19 - 1) / 4);
+    EXPECT_EQ(numbers_of(parts[2]), every_fourth);
+}
+
+TEST(Residues133Expected, LastListingSquaresTheResiduesInTheirOrder)
+{
+    const std::vector<std::string> parts = listings(expected_transcript("residues_133"));
+    ASSERT_EQ(parts.size(), 4U);
+    const std::vector<int> residues = numbers_of(parts[2]);
+    const std::vector<int> squared = numbers_of(parts[3]);
+    ASSERT_EQ(squared.size(), residues.size());
+    for (std::size_t j = 0; j < residues.size(); ++j)
+        EXPECT_EQ(squared[j], residues[j] * residues[j] % 133) << j;
+    // Squaring permutes a group of odd order 27.
+    EXPECT_TRUE(std::is_permutation(squared.begin(), squared.end(), residues.begin()));
+    EXPECT_NE(squared, residues);
+}
+
+TEST(Residues133Expected, LaterListingsBreakAfter15And13Entries)
+{
+    const std::vector<std::string> parts = listings(expected_transcript("residues_133"));
+    ASSERT_EQ(parts.size(), 4U);
+    const struct {
+        const std::string& listing;
+        std::size_t first_line;
+    } cases[] = {{parts[2], 15}, {parts[3], 13}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(count_occurrences(c.listing, "\n"), 1) << c.listing;
+        const std::size_t at = c.listing.find('\n');
+        EXPECT_EQ(numbers_of(c.listing.substr(0, at)).size(), c.first_line);
+        EXPECT_EQ(numbers_of(c.listing.substr(at)).size(), 27 - c.first_line);
+    }
+    EXPECT_EQ(count_occurrences(parts[0] + parts[1], "\n"), 1); // only the one before the count
+}
+
+TEST(Residues133, CompiledInInstanceMatchesTheExpectedTranscript)
+{
+    std::array<int, 1000> squares{};
+    std::array<int, 1000> fourth_powers{};
+    EXPECT_EQ(run(7, 19, 133, squares, fourth_powers), expected_transcript("residues_133"));
+
+    // The residues compacted into the first 27 slots; slots 27 .. 107 still
+    // hold the sorted squares, as the compaction reads upwards.
+    const std::vector<int> sorted = sorted_squares_133();
+    for (int j = 0; j < 27; ++j)
+        EXPECT_EQ(squares[j], sorted[4 * j]) << j;
+    EXPECT_TRUE(std::equal(sorted.begin() + 27, sorted.end(), squares.begin() + 27));
+    EXPECT_TRUE(std::all_of(squares.begin() + 108, squares.end(), [](int x) { return x == 0; }));
+
+    const std::vector<std::string> parts = listings(expected_transcript("residues_133"));
+    const std::vector<int> last = numbers_of(parts.back());
+    EXPECT_TRUE(std::equal(last.begin(), last.end(), fourth_powers.begin()));
+    EXPECT_TRUE(std::all_of(fourth_powers.begin() + 27, fourth_powers.end(), [](int x) { return x == 0; }));
+}
+
+TEST(Residues133, SmallModulus)
+{
+    // Units modulo 15: 1 2 4 7 8 11 13 14, squares 1 and 4 four times each, 4^2 = 1.
+    EXPECT_EQ(run(3, 5, 15), " 1  2  4  7  8  11  13  14 \n\n 1  4  \n Nombre de carres = 2 \n\n 1  4 \n\n 1  1 ");
+}
+
+TEST(Residues133, WrongCountAddsTheMarkerAndNothingElse)
+{
+    // 49 = 7^2 has 42 units whose squares come in pairs: every fourth entry
+    // gives 11 values, not (7-1)(7-1)/4 = 9. With p = 3, q = 23 the expected
+    // count is 11 and the same run passes its check.
+    const std::string marked = run(7, 7, 49);
+    const std::string plain = run(3, 23, 49);
+    const std::string count_line = " \n Nombre de carres = 11 ";
+    EXPECT_TRUE(contains_in_order(marked, {"\n\n 1  4  9  15  18  23  29  32  37  43  46 " + count_line + " *******\n\n",
+                                           " 1  16  32  29  30  39  8  44  46  36  9 "}))
+        << marked;
+    EXPECT_TRUE(marked.ends_with(" 1  16  32  29  30  39  8  44  46  36  9 ")) << marked;
+    EXPECT_EQ(plain.find(" *******"), std::string::npos);
+    std::string with_marker = plain;
+    with_marker.insert(plain.find(count_line) + count_line.size(), " *******");
+    EXPECT_EQ(marked, with_marker);
+    EXPECT_EQ(count_occurrences(marked, " *******"), 1);
+}
+
+// The squares and fourth_powers spans lie at the front of larger arrays whose
+// tails are filled with a sentinel: a run never writes past its spans.
+TEST(Residues133, NeverWritesPastItsTables)
+{
+    constexpr int sentinel = -7;
+    const struct {
+        int p, q, n;
+        std::size_t squares_size, fourth_powers_size;
+        std::string ending; // of the transcript
+    } cases[] = {
+        // 1111 = 11 * 101 has exactly 1000 units: the tables are full, the run completes.
+        {11, 101, 1111, 1000, 1000, ""},
+        // The prime 1013 has 1012 units.
+        {1013, 2, 1013, 1000, 1000, " 1012 \n\n 1012 unites modulo 1013 : les tableaux n'en tiennent que 1000 "},
+        {7, 19, 133, 107, 1000, " 131  132 \n\n 108 unites modulo 133 : les tableaux n'en tiennent que 107 "},
+        // 26 residue slots hold the residues of 104 units at most.
+        {7, 19, 133, 1000, 26, " 131  132 \n\n 108 unites modulo 133 : les tableaux n'en tiennent que 104 "},
+        {7, 19, 133, 108, 27, continuation},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> squares(c.squares_size + 16, sentinel);
+        std::vector<int> fourth_powers(c.fourth_powers_size + 16, sentinel);
+        const std::string out = run(c.p, c.q, c.n, std::span(squares).first(c.squares_size),
+                                    std::span(fourth_powers).first(c.fourth_powers_size));
+        EXPECT_TRUE(out.ends_with(c.ending)) << c.n << ": " << out.substr(out.size() - std::min<std::size_t>(out.size(), 200));
+        EXPECT_TRUE(std::all_of(squares.begin() + c.squares_size, squares.end(), [](int x) { return x == sentinel; }))
+            << c.n;
+        EXPECT_TRUE(std::all_of(fourth_powers.begin() + c.fourth_powers_size, fourth_powers.end(),
+                                [](int x) { return x == sentinel; }))
+            << c.n;
+    }
+}
+
+TEST(Residues133, FullTablesOf1000Units)
+{
+    // 1111 = 11 * 101: 10 * 100 = 1000 units, 250 residues; each later listing
+    // breaks its line once, before its 16th and its 14th entry.
+    const std::string out = run(11, 101, 1111);
+    const std::vector<std::string> parts = listings(out);
+    ASSERT_EQ(parts.size(), 4U) << out;
+    EXPECT_EQ(numbers_of(parts[0]).size(), 1000U);
+    EXPECT_TRUE(parts[1].ends_with(" \n Nombre de carres = 250 ")) << parts[1];
+    EXPECT_EQ(out.find(" *******"), std::string::npos);
+    EXPECT_EQ(out.find("unites modulo"), std::string::npos);
+    const std::vector<int> residues = numbers_of(parts[2]);
+    ASSERT_EQ(residues.size(), 250U);
+    EXPECT_TRUE(std::is_sorted(residues.begin(), residues.end()));
+    EXPECT_EQ(std::adjacent_find(residues.begin(), residues.end()), residues.end());
+    const struct {
+        const std::string& listing;
+        std::size_t first_line;
+    } cases[] = {{parts[2], 15}, {parts[3], 13}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(count_occurrences(c.listing, "\n"), 1);
+        EXPECT_EQ(numbers_of(c.listing.substr(0, c.listing.find('\n'))).size(), c.first_line);
+    }
+    const std::vector<int> squared = numbers_of(parts[3]);
+    ASSERT_EQ(squared.size(), 250U);
+    for (std::size_t j = 0; j < residues.size(); ++j)
+        EXPECT_EQ(squared[j], residues[j] * residues[j] % 1111) << j;
+}
+
+TEST(Residues133, NoUnitsAtAll)
+{
+    // Modulo 1 there is no j in 1 .. 0: empty listings, count 0.
+    EXPECT_EQ(run(1, 1, 1), "\n\n \n Nombre de carres = 0 \n\n\n\n");
+}
+
+} // namespace
