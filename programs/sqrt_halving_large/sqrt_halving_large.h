@@ -8,5 +8,5 @@
 // FAUX. 0 <= a <= 65535.
 // The root x . y and its square r . r are plain int products and must stay
 // below 2^31: 391155210 and 45495025 for 9964 modulo 57649, always for p <= 46341,
-// but not for most other numbers modulo 57649.
+// but not for many other numbers modulo 57649 (a = 4 gives 57647^2).
 void run_sqrt_halving_large(int p, int a);
