@@ -5,6 +5,7 @@
 // a^((p-1)/2) . h^(p-1) = 1, one line per halving of both exponents (the
 // product kept equal to 1 by adding (p-1)/2 to the exponent of h), the root,
 // and "FAUX" if its square is not a.
-// The method needs p = 1 mod 4; for p = 3 mod 4 the check says FAUX. Every
-// product is of two values below 46341 (p <= 46341, 0 <= a <= 46340).
+// The method needs p = 1 mod 4; for p = 3 mod 4 the first halving breaks the
+// identity, and the check then mostly says FAUX. Every product is of two values
+// below 46341 (p <= 46341, 0 <= a <= 46340).
 void run_sqrt_halving_small(int p, int a);
