@@ -67,7 +67,8 @@ for name in $(sed -n 's/^add_subdirectory(\(.*\))$/\1/p' programs/CMakeLists.txt
     walls=()
     peak=0
     for _ in $(seq "$runs"); do
-        read -r wall rss end < <(env "${environment[@]}" "$measure" "${mode[@]}" "$binary")
+        wall='' rss='' end='(no measurement)'
+        read -r wall rss end < <(env "${environment[@]}" "$measure" "${mode[@]}" "$binary") || true
         if [ "$end" != "$expected_end" ]; then
             printf '%-22s run ended with "%s" instead of "%s"\n' "$name" "$end" "$expected_end"
             failed=1

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the expected transcript of euler_jacobi_census to standard output.
+"""Writes the expected transcript of euler_jacobi_census to standard output:
+    python3 census_transcript.py > euler_jacobi_census.expected
 
 Every figure comes by other means than the program's: primality by trying
 every divisor, phi(N) by counting the units, Jacobi's symbol as the product of
