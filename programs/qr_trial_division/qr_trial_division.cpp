@@ -11,7 +11,7 @@ const int qr15_residues[8] = {1, 7, 11, 17, 43, 49, 53, 59};
 
 namespace {
 
-// Marks the primes j < limit in the eight classes (1 itself is entry 0, never marked).
+// Marks the primes j < limit in the eight classes (entry 1 is 0: 1 is never marked).
 void mark_candidates(int limit)
 {
     for (const int r : qr15_residues)
