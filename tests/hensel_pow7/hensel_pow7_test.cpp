@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -66,15 +67,13 @@ TEST(HenselPow7Expected, TableRowsAreLiftedRootsOfTwo)
         EXPECT_EQ(a + b, s.P) << "7^" << s.i;
         EXPECT_EQ(a % previous_P, previous_a) << "7^" << s.i;
         EXPECT_EQ(b % previous_P, previous_b) << "7^" << s.i;
+        // The check squares pass 2^31 - 1 from 7^6 on: the compiled-in run
+        // forms them beyond 32 bits.
+        EXPECT_EQ(std::max(a, b) * std::max(a, b) > INT_MAX, s.i >= 6) << "7^" << s.i;
         previous_P = s.P;
         previous_a = a;
         previous_b = b;
     }
-    // 235^2 - 2 = 23 * 2401: b needs no change from 7^3 to 7^4.
-    EXPECT_EQ(235 * 235 - 2, 23 * 2401);
-    // The check square at 7^6 is past 32 bits, and still 2 modulo 117649.
-    EXPECT_EQ(79468LL * 79468, 6315163024LL);
-    EXPECT_GT(79468LL * 79468, INT_MAX);
 }
 
 TEST(HenselPow7, CompiledInInstanceMatchesTheExpectedTranscript)
