@@ -1,0 +1,134 @@
+// Raster toolkit of the two galleries: the window surface `screen`, single
+// pixels, lines, thick lines and small circles written straight into its
+// pixel memory, and the one blocking wait for a key or a quit request.
+#pragma once
+
+#include <SDL.h>
+
+// The 800 x 600, 32-bit surface everything is drawn into; set by open_window
+// (the tests point it at a surface of their own).
+extern SDL_Surface* screen;
+
+// SDL_Init with video, then screen = the 800 x 600 window with 32 bits per
+// pixel, SDL_HWSURFACE | SDL_DOUBLEBUF. When either fails: one line
+// "<program>: ..." with SDL's reason on standard error, and false.
+bool open_window(const char* program);
+
+// Pixel (x, y) is the 32-bit word x of row y, rows pitch bytes apart. No
+// bounds check; the surface is locked around the access when SDL says it
+// must be.
+void put_pixel(int x, int y, Uint32 value);
+Uint32 get_pixel(int x, int y);
+
+// The integer line from (x0, y0) to (x1, y1), both ends set: max(|dx|, |dy|) + 1
+// stores, pixel i at i steps along the major axis and floor(i * minor / major)
+// along the minor one, towards (x1, y1). No clipping.
+void draw_line(int x0, int y0, int x1, int y1, Uint32 colour);
+
+// The centre line, then ticks of half_width pixels on both sides of it at
+// samples every tenth of a pixel, in fixed single and double precision steps.
+// No clipping: the centre line's box widened by half_width + 1 must lie inside.
+void draw_thick_line(int x0, int y0, int x1, int y1, int half_width, Uint32 colour);
+
+// The outline of a circle, 4-connected, points outside 800 x 600 skipped.
+void draw_circle(int cx, int cy, int radius, Uint32 colour);
+
+// Returns on the first key press or quit request; every other event is
+// dropped. An error of SDL_WaitEvent also ends the wait.
+void wait_key_or_quit();
+
+// The stores of draw_line, in order: visit(x, y) for each.
+template <class Visit>
+void for_each_line_pixel(int x0, int y0, int x1, int y1, Visit&& visit)
+{
+    const int dx = x1 - x0;
+    const int dy = y1 - y0;
+    const int sx = dx > 0 ? 1 : -1;
+    const int sy = dy > 0 ? 1 : -1;
+    const int adx = dx < 0 ? -dx : dx;
+    const int ady = dy < 0 ? -dy : dy;
+    int x = x0;
+    int y = y0;
+    visit(x, y);
+    if (dx == 0) {
+        for (int i = 0; i < ady; ++i) {
+            y += sy;
+            visit(x, y);
+        }
+    } else if (dy == 0) {
+        for (int i = 0; i < adx; ++i) {
+            x += sx;
+            visit(x, y);
+        }
+    } else if (adx == ady) {
+        for (int i = 0; i < adx; ++i) {
+            x += sx;
+            y += sy;
+            visit(x, y);
+        }
+    } else if (adx > ady) {
+        // The error starts at 0 and the minor step waits until it reaches
+        // the major length: the minor steps come late.
+        int err = 0;
+        for (int i = 0; i < adx; ++i) {
+            err += ady;
+            x += sx;
+            if (err >= adx) {
+                err -= adx;
+                y += sy;
+            }
+            visit(x, y);
+        }
+    } else {
+        int err = 0;
+        for (int i = 0; i < ady; ++i) {
+            err += adx;
+            y += sy;
+            if (err >= ady) {
+                err -= ady;
+                x += sx;
+            }
+            visit(x, y);
+        }
+    }
+}
+
+// The stores of draw_circle, in order: visit(x, y) for each point that lies
+// inside 800 x 600.
+template <class Visit>
+void for_each_circle_pixel(int cx, int cy, int radius, Visit&& visit)
+{
+    auto plot = [&visit](int x, int y) {
+        if (x >= 0 && x <= 799 && y >= 0 && y <= 599)
+            visit(x, y);
+    };
+    // One quarter from (cx, cy + radius) to (cx + radius, cy), each step the
+    // one (right, or a row towards cy) that leaves |x'^2 + y'^2 - r^2| smaller;
+    // a tie goes to the row step.
+    int x = cx;
+    int y = cy + radius;
+    int err = 0;
+    plot(cx, y);
+    plot(cx, 2 * cy - y);
+    while (y > cy) {
+        const int e1 = err + 2 * (x - cx) + 1;
+        const int e2 = err - 2 * (y - cy) + 1;
+        if ((e1 < 0 ? -e1 : e1) < (e2 < 0 ? -e2 : e2)) {
+            ++x;
+            err = e1;
+        } else {
+            --y;
+            err = e2;
+        }
+        plot(x, y);
+        plot(x, 2 * cy - y);
+        plot(2 * cx - x, y);
+        plot(2 * cx - x, 2 * cy - y);
+    }
+    plot(cx + radius, cy);
+    plot(cx - radius, cy);
+}
+
+// The entry of a gallery, called by the start-up layer (library raster_main),
+// which supplies main and shuts SDL down when the process exits.
+extern "C" int SDL_main(int argc, char* argv[]);

@@ -1,0 +1,252 @@
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "lattice_paths.h"
+#include "picture.h"
+#include "raster.h"
+
+namespace {
+
+// The quoted layout: 15 figures to a row from (10, 50), anchors 50 pixels
+// apart, rows 55 apart; figure k counts from 1.
+Pixel anchor(int k)
+{
+    return {10 + 50 * ((k - 1) % 15), 50 + 55 * ((k - 1) / 15)};
+}
+
+// The 70 arrangements of four R and four U in lexicographic order, R before U.
+std::vector<std::string> paths_in_order()
+{
+    std::vector<std::string> paths;
+    std::string path = "RRRRUUUU";
+    do
+        paths.push_back(path);
+    while (std::next_permutation(path.begin(), path.end()));
+    return paths;
+}
+
+// The figure of a path at an anchor, from the quoted shapes: the black 4 x 4
+// grid of 10-pixel cells, then the red strokes, one cell each.
+void draw_expected_figure(Picture& picture, Pixel at, const std::string& path)
+{
+    const auto [tx, ty] = at;
+    for (int i = 0; i <= 4; ++i)
+        for (int s = 0; s <= 40; ++s) {
+            picture.set(tx + 10 * i, ty - s, '#');
+            picture.set(tx + s, ty - 10 * i, '#');
+        }
+    int x = tx, y = ty;
+    for (const char step : path) {
+        for (const auto& [px, py] : step == 'U' ? stroke_up(x, y) : stroke_right(x, y))
+            picture.set(px, py, 'r');
+        (step == 'U' ? y : x) += step == 'U' ? -10 : 10;
+    }
+}
+
+PixelSet expected_figure(Pixel at, const std::string& path)
+{
+    Picture picture;
+    draw_expected_figure(picture, at, path);
+    PixelSet pixels;
+    for (int y = 0; y < window_height; ++y)
+        for (int x = 0; x < window_width; ++x)
+            if (picture.at(x, y) != '.')
+                pixels.emplace(x, y);
+    return pixels;
+}
+
+// The path a figure of the picture draws, read off the midpoints of its
+// cell edges: from the grid's bottom-left corner, R when the edge to the
+// right is red, U when the edge above is.
+std::string path_in(const Picture& picture, Pixel at)
+{
+    std::string path;
+    int x = at.first, y = at.second;
+    while (path.size() < 8) {
+        if (x < at.first + 40 && picture.at(x + 5, y) == 'r') {
+            path += 'R';
+            x += 10;
+        } else if (y > at.second - 40 && picture.at(x, y - 5) == 'r') {
+            path += 'U';
+            y -= 10;
+        } else {
+            path += '?';
+            break;
+        }
+    }
+    return path;
+}
+
+std::string picture_file()
+{
+    return std::string(TEST_DATA_DIR) + "/lattice_paths.page1.txt";
+}
+
+struct QuotedFigure {
+    int k;
+    Pixel at;
+    const char* path;
+};
+
+const std::vector<QuotedFigure> quoted_figures = {
+    {1, {10, 50}, "RRRRUUUU"},   {2, {60, 50}, "RRRURUUU"},    {15, {710, 50}, "RRUUUURR"},
+    {16, {10, 105}, "RURRRUUU"}, {70, {460, 270}, "UUUURRRR"},
+};
+
+const std::vector<std::string> quoted_first_row = {
+    "RRRRUUUU", "RRRURUUU", "RRRUURUU", "RRRUUURU", "RRRUUUUR", "RRURRUUU", "RRURURUU", "RRURUURU",
+    "RRURUUUR", "RRUURRUU", "RRUURURU", "RRUURUUR", "RRUUURRU", "RRUUURUR", "RRUUUURR",
+};
+
+TEST(LatticePathsOrder, IsTheQuotedOne)
+{
+    const std::vector<std::string> paths = paths_in_order();
+    ASSERT_EQ(paths.size(), 70u);
+    EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 15), quoted_first_row);
+    for (const QuotedFigure& figure : quoted_figures) {
+        EXPECT_EQ(paths[figure.k - 1], figure.path) << "figure " << figure.k;
+        EXPECT_EQ(anchor(figure.k), figure.at) << "figure " << figure.k;
+    }
+}
+
+// The expected page holds the 70 figures of the quoted order at the quoted
+// anchors, each made of the quoted stroke shapes, and nothing else.
+TEST(LatticePathsExpectedPage, IsTheQuotedLayout)
+{
+    const Picture page = read_picture(picture_file());
+    EXPECT_EQ(bounding_box(page), (Box{8, 8, 750, 270}));
+    Picture expected;
+    const std::vector<std::string> paths = paths_in_order();
+    for (int k = 1; k <= 70; ++k)
+        draw_expected_figure(expected, anchor(k), paths[k - 1]);
+    EXPECT_TRUE(same_picture(expected, page));
+}
+
+TEST(LatticePathsExpectedPage, ShowsTheQuotedFigures)
+{
+    const Picture page = read_picture(picture_file());
+    for (int k = 1; k <= 15; ++k)
+        EXPECT_EQ(path_in(page, anchor(k)), quoted_first_row[k - 1]) << "figure " << k;
+    for (const QuotedFigure& figure : quoted_figures)
+        EXPECT_EQ(path_in(page, figure.at), figure.path) << "figure " << figure.k;
+    // Five rows: the 70th figure is the last, the 71st place stays white.
+    EXPECT_EQ(page.at(460, 270), 'r');
+    EXPECT_EQ(bounding_box(page).right, 750);
+    for (int x = 508; x < 800; ++x)
+        for (int y = 225; y < 600; ++y)
+            ASSERT_EQ(page.at(x, y), '.') << x << ", " << y;
+    // Figure 1 turns up at column 50 after a right stroke from x = 40: below
+    // the corner, column 50 has only the centre row of that stroke. Figure 3
+    // turns up at column 140 after a right stroke from x = 130, which fills
+    // column 140 over rows 48 ... 52.
+    EXPECT_EQ(path_in(page, anchor(3)), "RRRUURUU");
+    EXPECT_EQ(page.at(50, 51), '.');
+    EXPECT_EQ(page.at(50, 52), '.');
+    EXPECT_EQ(page.at(140, 51), 'r');
+    EXPECT_EQ(page.at(140, 52), 'r');
+}
+
+// The surface at each wait, and after each figure.
+std::vector<Picture> pages;
+std::vector<Uint32> last_words;
+std::vector<PixelSet> figures;  // the pixels each figure changed
+int figures_at_wait = 0;
+
+std::vector<Uint32> words_of(SDL_Surface* surface)
+{
+    const auto* words = static_cast<const Uint32*>(surface->pixels);
+    return std::vector<Uint32>(words, words + window_width * window_height);
+}
+
+void record_figure()
+{
+    const std::vector<Uint32> words = words_of(screen);
+    PixelSet changed;
+    for (int i = 0; i < window_width * window_height; ++i)
+        if (words[i] != last_words[i])
+            changed.emplace(i % window_width, i / window_width);
+    figures.push_back(changed);
+    last_words = words;
+}
+
+void record_page()
+{
+    pages.push_back(picture_of(screen));
+    figures_at_wait = static_cast<int>(figures.size());
+}
+
+class LatticePaths : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        screen = make_window_surface();
+        pages.clear();
+        figures.clear();
+        // The surface starts black: the program fills it with white first.
+        SDL_FillRect(screen, nullptr, 0);
+        last_words = std::vector<Uint32>(window_width * window_height, 0xFFFFFF);
+    }
+    void TearDown() override
+    {
+        SDL_FreeSurface(screen);
+        screen = nullptr;
+    }
+};
+
+TEST_F(LatticePaths, DrawsTheExpectedPageAndWaitsOnlyAtTheEnd)
+{
+    run_lattice_paths(record_figure, record_page);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(figures.size(), 70u);
+    EXPECT_EQ(figures_at_wait, 70);
+    EXPECT_TRUE(same_picture(read_picture(picture_file()), pages[0]));
+    EXPECT_EQ(bounding_box(pages[0]), (Box{8, 8, 750, 270}));
+}
+
+TEST_F(LatticePaths, DrawsEachFigureAtItsAnchorInOrder)
+{
+    run_lattice_paths(record_figure, record_page);
+    ASSERT_EQ(figures.size(), 70u);
+    for (const QuotedFigure& quoted : quoted_figures)
+        EXPECT_EQ(figures[quoted.k - 1], expected_figure(quoted.at, quoted.path)) << "figure " << quoted.k;
+    for (int k = 1; k <= 15; ++k)
+        EXPECT_EQ(figures[k - 1], expected_figure(anchor(k), quoted_first_row[k - 1])) << "figure " << k;
+    const std::vector<std::string> paths = paths_in_order();
+    for (int k = 1; k <= 70; ++k)
+        EXPECT_EQ(figures[k - 1], expected_figure(anchor(k), paths[k - 1])) << "figure " << k << ", " << paths[k - 1];
+}
+
+// The whole program as it runs in a window, under SDL's dummy video driver,
+// with the keys pressed before the page is complete: drawing does not look
+// at them, and the final wait takes the first one at once.
+TEST(LatticePathsWindow, KeysPressedWhileDrawingEndTheFinalWait)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_TRUE(open_window("lattice_paths"));
+    SDL_Event event{};
+    while (SDL_PollEvent(&event) == 1) {
+    }
+    for (const Uint8 type : {SDL_MOUSEBUTTONDOWN, SDL_KEYUP, SDL_QUIT, SDL_KEYDOWN}) {
+        event = SDL_Event{};
+        event.type = type;
+        ASSERT_EQ(SDL_PushEvent(&event), 0);
+    }
+    std::signal(SIGALRM, [](int) { _exit(1); });
+    alarm(10);
+    run_lattice_paths([] { SDL_Flip(screen); }, wait_key_or_quit);
+    alarm(0);
+    EXPECT_TRUE(same_picture(read_picture(picture_file()), picture_of(screen)));
+    ASSERT_EQ(SDL_PollEvent(&event), 1);
+    EXPECT_EQ(event.type, SDL_KEYDOWN);
+    EXPECT_EQ(SDL_PollEvent(&event), 0);
+    SDL_Quit();
+    screen = nullptr;
+}
+
+} // namespace

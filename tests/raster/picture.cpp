@@ -1,0 +1,192 @@
+#include "picture.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+const char* const legend = ". white  # black  r red";
+
+char colour_char(Uint8 r, Uint8 g, Uint8 b)
+{
+    if (r == 255 && g == 255 && b == 255)
+        return '.';
+    if (r == 0 && g == 0 && b == 0)
+        return '#';
+    if (r == 255 && g == 0 && b == 0)
+        return 'r';
+    return '?';
+}
+
+template <class Visit>
+void for_each_rgb(SDL_Surface* surface, Visit&& visit)
+{
+    const bool locked = SDL_MUSTLOCK(surface);
+    if (locked)
+        SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 r, g, b;
+            SDL_GetRGB(row[x], surface->format, &r, &g, &b);
+            visit(x, y, r, g, b);
+        }
+    }
+    if (locked)
+        SDL_UnlockSurface(surface);
+}
+
+} // namespace
+
+Box bounding_box(const Picture& picture)
+{
+    Box box{window_width, window_height, -1, -1};
+    for (int y = 0; y < window_height; ++y)
+        for (int x = 0; x < window_width; ++x)
+            if (picture.at(x, y) != '.') {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+Picture read_picture(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot open " + path);
+    std::string header, key;
+    std::getline(in, header);
+    std::getline(in, key);
+    int width = 0, height = 0;
+    Box box{};
+    if (std::sscanf(header.c_str(), "window %d x %d, white outside columns %d ... %d, rows %d ... %d", &width,
+                    &height, &box.left, &box.right, &box.top, &box.bottom) != 6 ||
+        width != window_width || height != window_height || key != legend)
+        throw std::runtime_error(path + ": not a picture of the window");
+    Picture picture;
+    std::string row;
+    for (int y = box.top; y <= box.bottom; ++y) {
+        if (!std::getline(in, row) || static_cast<int>(row.size()) != box.right - box.left + 1)
+            throw std::runtime_error(path + ": row " + std::to_string(y) + " is missing or has the wrong length");
+        picture.pixels.replace(y * window_width + box.left, row.size(), row);
+    }
+    if (std::getline(in, row))
+        throw std::runtime_error(path + ": more rows than its box");
+    return picture;
+}
+
+std::string picture_text(const Picture& picture)
+{
+    const Box box = bounding_box(picture);
+    std::ostringstream text;
+    text << "window " << window_width << " x " << window_height << ", white outside columns " << box.left
+         << " ... " << box.right << ", rows " << box.top << " ... " << box.bottom << "\n"
+         << legend << "\n";
+    for (int y = box.top; y <= box.bottom; ++y)
+        text << picture.pixels.substr(y * window_width + box.left, box.right - box.left + 1) << "\n";
+    return text.str();
+}
+
+Picture picture_of(SDL_Surface* surface)
+{
+    if (surface->w != window_width || surface->h != window_height)
+        throw std::runtime_error("the surface is not 800 x 600");
+    Picture picture;
+    for_each_rgb(surface, [&picture](int x, int y, Uint8 r, Uint8 g, Uint8 b) { picture.set(x, y, colour_char(r, g, b)); });
+    return picture;
+}
+
+::testing::AssertionResult same_picture(const Picture& expected, const Picture& actual)
+{
+    int differing = 0;
+    std::ostringstream first;
+    for (int y = 0; y < window_height; ++y)
+        for (int x = 0; x < window_width; ++x)
+            if (expected.at(x, y) != actual.at(x, y) && ++differing <= 10)
+                first << " (" << x << ", " << y << ") '" << expected.at(x, y) << "' expected, '" << actual.at(x, y)
+                      << "' found;";
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " pixels differ:" << first.str();
+}
+
+std::vector<std::pair<int, int>> changed_pixels(const Picture& before, const Picture& after)
+{
+    std::vector<std::pair<int, int>> changed;
+    for (int y = 0; y < window_height; ++y)
+        for (int x = 0; x < window_width; ++x)
+            if (after.at(x, y) != '.' && after.at(x, y) != before.at(x, y))
+                changed.emplace_back(x, y);
+    return changed;
+}
+
+SDL_Surface* make_window_surface()
+{
+    SDL_Surface* surface =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, window_width, window_height, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    if (surface == nullptr)
+        throw std::runtime_error(std::string("SDL_CreateRGBSurface: ") + SDL_GetError());
+    return surface;
+}
+
+void write_ppm(SDL_Surface* surface, const std::string& path)
+{
+    std::string bytes;
+    for_each_rgb(surface, [&bytes](int, int, Uint8 r, Uint8 g, Uint8 b) {
+        bytes += static_cast<char>(r);
+        bytes += static_cast<char>(g);
+        bytes += static_cast<char>(b);
+    });
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << surface->w << " " << surface->h << "\n255\n" << bytes;
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path);
+}
+
+PixelSet stroke_up(int x, int y)
+{
+    PixelSet set;
+    for (int row = y - 10; row <= y - 1; ++row)
+        for (int column = x - 2; column <= x + 2; ++column)
+            set.emplace(column, row);
+    for (int column = x - 1; column <= x + 1; ++column)
+        set.emplace(column, y);
+    if (y >= 138) {
+        set.emplace(x - 2, y - 11);
+        set.emplace(x + 2, y - 11);
+    }
+    return set;
+}
+
+PixelSet stroke_right(int x, int y)
+{
+    PixelSet set;
+    for (int column = x; column <= x + 9; ++column)
+        for (int row = y - 2; row <= y + 2; ++row)
+            set.emplace(column, row);
+    for (int row = y - 2; row <= y + 2; ++row)
+        if (row == y || x >= 119)
+            set.emplace(x + 10, row);
+    return set;
+}
+
+PixelSet ring_of_radius_2(int cx, int cy)
+{
+    PixelSet set;
+    for (const int s : {-1, 1}) {
+        set.emplace(cx, cy + 2 * s);
+        set.emplace(cx + 2 * s, cy);
+        for (const int t : {-1, 1}) {
+            set.emplace(cx + s, cy + 2 * t);
+            set.emplace(cx + s, cy + t);
+            set.emplace(cx + 2 * s, cy + t);
+        }
+    }
+    return set;
+}

@@ -1,0 +1,72 @@
+// Pictures of the 800 x 600 window for the gallery tests, one character per
+// pixel: '.' white, '#' black, 'r' red, '?' any other colour.
+//
+// The expected pages are kept as text: a header line
+//   window 800 x 600, white outside columns L ... R, rows T ... B
+// the legend line, then rows T ... B, each the characters of columns L ... R.
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+constexpr int window_width = 800;
+constexpr int window_height = 600;
+
+struct Picture {
+    std::string pixels = std::string(window_width * window_height, '.');  // row after row
+    char at(int x, int y) const { return pixels[x + y * window_width]; }
+    void set(int x, int y, char c) { pixels[x + y * window_width] = c; }
+};
+
+// Columns left ... right, rows top ... bottom, inclusive.
+struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    bool operator==(const Box&) const = default;
+};
+
+// The smallest box holding every non-white pixel.
+Box bounding_box(const Picture& picture);
+
+Picture read_picture(const std::string& path);
+std::string picture_text(const Picture& picture);
+
+// The surface in picture characters, by the colours of its pixel values.
+Picture picture_of(SDL_Surface* surface);
+
+// Success when both are the same; otherwise the number of differing pixels and the first few.
+::testing::AssertionResult same_picture(const Picture& expected, const Picture& actual);
+
+// The pixels that are not white in after and were something else in before.
+std::vector<std::pair<int, int>> changed_pixels(const Picture& before, const Picture& after);
+
+// An offscreen 800 x 600, 32-bit surface laid out like the window's (0x00RRGGBB).
+SDL_Surface* make_window_surface();
+
+// The surface as a binary PPM file.
+void write_ppm(SDL_Surface* surface, const std::string& path);
+
+// The quoted shapes the galleries are made of, as pixel sets.
+using Pixel = std::pair<int, int>;
+using PixelSet = std::set<Pixel>;
+
+// One cell up, half-width 2, from (x, y): rows y - 10 ... y - 1 over
+// x - 2 ... x + 2, row y over x - 1 ... x + 1, and from y = 138 on, where the
+// last sample is stored as exactly y - 10, also (x - 2, y - 11) and (x + 2, y - 11).
+PixelSet stroke_up(int x, int y);
+
+// One cell right, half-width 2, from (x, y): columns x ... x + 9 over
+// y - 2 ... y + 2, and column x + 10 only at (x + 10, y) up to x = 118, over
+// all five rows from x = 119 on.
+PixelSet stroke_right(int x, int y);
+
+// The radius-2 circle around (cx, cy): 16 pixels, (cx, cy +- 2), (cx +- 1, cy +- 2),
+// (cx +- 1, cy +- 1), (cx +- 2, cy +- 1), (cx +- 2, cy).
+PixelSet ring_of_radius_2(int cx, int cy);

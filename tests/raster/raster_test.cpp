@@ -1,0 +1,458 @@
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "picture.h"
+#include "raster.h"
+
+namespace {
+
+using Pixels = std::vector<Pixel>;
+
+constexpr Uint32 background = 0x000000;
+constexpr Uint32 ink = 0x123456;
+
+// An offscreen window surface as screen, every word at 0.
+class Offscreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        screen = make_window_surface();
+        SDL_FillRect(screen, nullptr, background);
+    }
+    void TearDown() override
+    {
+        SDL_FreeSurface(screen);
+        screen = nullptr;
+    }
+
+    static Uint32 word(int x, int y)
+    {
+        return static_cast<const Uint32*>(screen->pixels)[x + y * window_width];
+    }
+
+    // The pixels holding ink within columns left ... right, rows top ... bottom,
+    // which are then cleared again.
+    static PixelSet take_ink(int left, int top, int right, int bottom)
+    {
+        PixelSet set;
+        for (int y = std::max(top, 0); y <= std::min(bottom, window_height - 1); ++y)
+            for (int x = std::max(left, 0); x <= std::min(right, window_width - 1); ++x)
+                if (word(x, y) != background) {
+                    EXPECT_EQ(word(x, y), ink) << "(" << x << ", " << y << ")";
+                    set.emplace(x, y);
+                    static_cast<Uint32*>(screen->pixels)[x + y * window_width] = background;
+                }
+        return set;
+    }
+
+    static PixelSet take_all_ink() { return take_ink(0, 0, window_width - 1, window_height - 1); }
+};
+
+Pixels traced_line(int x0, int y0, int x1, int y1)
+{
+    Pixels pixels;
+    for_each_line_pixel(x0, y0, x1, y1, [&pixels](int x, int y) { pixels.emplace_back(x, y); });
+    return pixels;
+}
+
+Pixels traced_circle(int cx, int cy, int radius)
+{
+    Pixels pixels;
+    for_each_circle_pixel(cx, cy, radius, [&pixels](int x, int y) { pixels.emplace_back(x, y); });
+    return pixels;
+}
+
+Pixels shifted(const Pixels& pixels, int dx, int dy)
+{
+    Pixels moved;
+    for (const auto& [x, y] : pixels)
+        moved.emplace_back(x + dx, y + dy);
+    return moved;
+}
+
+PixelSet as_set(const Pixels& pixels)
+{
+    return PixelSet(pixels.begin(), pixels.end());
+}
+
+struct QuotedLine {
+    int x0, y0, x1, y1;
+    Pixels pixels;  // in drawing order
+};
+
+const std::vector<QuotedLine> quoted_lines = {
+    {3, 3, 3, 3, {{3, 3}}},
+    {0, 0, 4, 1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}}},
+    {4, 1, 0, 0, {{4, 1}, {3, 1}, {2, 1}, {1, 1}, {0, 0}}},
+    {0, 0, 1, 4, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 4}}},
+    {0, 0, 5, 2, {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}}},
+};
+
+TEST(DrawLine, QuotedLinesStoreTheirPixelsInOrder)
+{
+    for (const QuotedLine& line : quoted_lines)
+        EXPECT_EQ(traced_line(line.x0, line.y0, line.x1, line.y1), line.pixels)
+            << "(" << line.x0 << ", " << line.y0 << ") -> (" << line.x1 << ", " << line.y1 << ")";
+}
+
+TEST_F(Offscreen, DrawLineSetsTheQuotedPixelsAndNothingElse)
+{
+    for (const QuotedLine& line : quoted_lines) {
+        // Both directions of the quoted lines lie near the corner; the same
+        // lines are also drawn in the middle of the window.
+        for (const int offset : {0, 300}) {
+            draw_line(line.x0 + offset, line.y0 + offset, line.x1 + offset, line.y1 + offset, ink);
+            EXPECT_EQ(take_all_ink(), as_set(shifted(line.pixels, offset, offset)))
+                << "(" << line.x0 << ", " << line.y0 << ") -> (" << line.x1 << ", " << line.y1 << ") + " << offset;
+        }
+    }
+}
+
+// Every line from (0, 0) to the points of a square around it: N + 1 stores,
+// N = max(|dx|, |dy|), store i being i steps along the major axis and
+// floor(i * minor / N) along the minor one, towards the end, the last the end.
+TEST(DrawLine, StoresMaxPlusOnePixelsWithLateMinorSteps)
+{
+    for (int dx = -13; dx <= 13; ++dx)
+        for (int dy = -13; dy <= 13; ++dy) {
+            const Pixels pixels = traced_line(0, 0, dx, dy);
+            const int adx = std::abs(dx), ady = std::abs(dy);
+            const int n = std::max(adx, ady), minor = std::min(adx, ady);
+            const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
+            ASSERT_EQ(static_cast<int>(pixels.size()), n + 1) << dx << ", " << dy;
+            for (int i = 0; i <= n; ++i) {
+                const int along = i, across = n == 0 ? 0 : i * minor / n;
+                const Pixel expected = adx >= ady ? Pixel{sx * along, sy * across} : Pixel{sx * across, sy * along};
+                EXPECT_EQ(pixels[i], expected) << "store " << i << " of (0, 0) -> (" << dx << ", " << dy << ")";
+            }
+            EXPECT_EQ(pixels.back(), (Pixel{dx, dy}));
+        }
+}
+
+TEST_F(Offscreen, DrawLineReachesTheWindowEdges)
+{
+    draw_line(0, 0, 799, 0, ink);
+    draw_line(799, 0, 799, 599, ink);
+    draw_line(799, 599, 0, 599, ink);
+    draw_line(0, 599, 0, 0, ink);
+    const PixelSet set = take_all_ink();
+    EXPECT_EQ(set.size(), 2u * 800u + 2u * 600u - 4u);
+    for (const auto& [x, y] : set)
+        EXPECT_TRUE(x == 0 || x == 799 || y == 0 || y == 599) << x << ", " << y;
+}
+
+TEST_F(Offscreen, PutAndGetPixelAddressWordXOfRowY)
+{
+    put_pixel(799, 599, ink);
+    put_pixel(0, 1, ink + 1);
+    EXPECT_EQ(word(799, 599), ink);
+    EXPECT_EQ(word(0, 1), ink + 1);
+    EXPECT_EQ(word(799, 0), background);
+    EXPECT_EQ(get_pixel(0, 1), ink + 1);
+    EXPECT_EQ(get_pixel(1, 0), background);
+}
+
+// A surface whose rows are longer than 4 w bytes: pixel (x, y) lies pitch
+// bytes per row in, and the bytes past each row's end stay untouched.
+TEST(Pitch, RowsAreAddressedByThePitch)
+{
+    constexpr int pitch = 4 * window_width + 64;
+    std::vector<Uint8> memory(pitch * window_height, 0xEE);
+    screen = SDL_CreateRGBSurfaceFrom(memory.data(), window_width, window_height, 32, pitch, 0xFF0000, 0xFF00,
+                                      0xFF, 0);
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    auto word = [&memory](int x, int y) {
+        Uint32 value;
+        std::memcpy(&value, &memory[y * pitch + 4 * x], 4);
+        return value;
+    };
+    put_pixel(5, 7, ink);
+    EXPECT_EQ(word(5, 7), ink);
+    EXPECT_EQ(get_pixel(5, 7), ink);
+    draw_line(0, 599, 799, 599, ink);
+    draw_line(799, 0, 799, 599, ink);
+    EXPECT_EQ(word(0, 599), ink);
+    EXPECT_EQ(word(799, 0), ink);
+    EXPECT_EQ(word(799, 300), ink);
+    draw_thick_line(100, 300, 110, 300, 2, ink);
+    EXPECT_EQ(word(100, 298), ink);
+    EXPECT_EQ(word(109, 302), ink);
+    draw_circle(799, 599, 2, ink);
+    EXPECT_EQ(word(797, 599), ink);
+    EXPECT_EQ(word(798, 598), ink);
+    for (int y = 0; y < window_height; ++y)
+        for (int i = 4 * window_width; i < pitch; ++i)
+            ASSERT_EQ(memory[y * pitch + i], 0xEE) << "padding byte " << i << " of row " << y;
+    SDL_FreeSurface(screen);
+    screen = nullptr;
+}
+
+TEST_F(Offscreen, ThickLineOfOnePointIsThatPixel)
+{
+    draw_thick_line(400, 300, 400, 300, 2, ink);
+    EXPECT_EQ(take_all_ink(), (PixelSet{{400, 300}}));
+    draw_thick_line(0, 0, 0, 0, 5, ink);
+    EXPECT_EQ(take_all_ink(), (PixelSet{{0, 0}}));
+}
+
+TEST_F(Offscreen, StrokeUpOnBothSidesOfRow138)
+{
+    for (const int y : {137, 138}) {
+        draw_thick_line(60, y, 60, y - 10, 2, ink);
+        const PixelSet set = take_all_ink();
+        EXPECT_EQ(set, stroke_up(60, y)) << "y = " << y;
+        EXPECT_EQ(set.contains({58, y - 11}), y == 138);
+        EXPECT_EQ(set.contains({62, y - 11}), y == 138);
+        EXPECT_FALSE(set.contains({58, y}));
+        EXPECT_FALSE(set.contains({62, y}));
+    }
+}
+
+TEST_F(Offscreen, StrokeRightOnBothSidesOfColumn119)
+{
+    for (const int x : {118, 119}) {
+        draw_thick_line(x, 50, x + 10, 50, 2, ink);
+        const PixelSet set = take_all_ink();
+        EXPECT_EQ(set, stroke_right(x, 50)) << "x = " << x;
+        for (const int row : {48, 49, 51, 52})
+            EXPECT_EQ(set.contains({x + 10, row}), x == 119) << "x = " << x << ", row " << row;
+    }
+    // The two quoted strokes of lattice_paths' first row.
+    draw_thick_line(10, 50, 20, 50, 2, ink);
+    EXPECT_EQ(take_all_ink(), stroke_right(10, 50));
+    draw_thick_line(120, 50, 130, 50, 2, ink);
+    EXPECT_EQ(take_all_ink(), stroke_right(120, 50));
+}
+
+// The stroke shapes hold wherever a stroke fits in the window: every start row
+// for strokes up, every start column for strokes right.
+TEST_F(Offscreen, StrokeShapesHoldAcrossTheWindow)
+{
+    for (int y = 11; y < window_height; ++y) {
+        draw_thick_line(400, y, 400, y - 10, 2, ink);
+        ASSERT_EQ(take_ink(395, y - 14, 405, y + 3), stroke_up(400, y)) << "up from (400, " << y << ")";
+    }
+    for (int x = 0; x + 10 < window_width; ++x) {
+        draw_thick_line(x, 300, x + 10, 300, 2, ink);
+        ASSERT_EQ(take_ink(x - 3, 295, x + 13, 305), stroke_right(x, 300)) << "right from (" << x << ", 300)";
+    }
+    EXPECT_TRUE(take_all_ink().empty());
+}
+
+TEST_F(Offscreen, ThickDiagonalCoversItsCentreLineWithinItsBox)
+{
+    draw_thick_line(300, 300, 340, 320, 3, ink);
+    const PixelSet set = take_all_ink();
+    for (const Pixel& pixel : traced_line(300, 300, 340, 320))
+        EXPECT_TRUE(set.contains(pixel));
+    for (const auto& [x, y] : set) {
+        EXPECT_GE(x, 300 - 4);
+        EXPECT_LE(x, 340 + 4);
+        EXPECT_GE(y, 300 - 4);
+        EXPECT_LE(y, 320 + 4);
+    }
+    EXPECT_GT(set.size(), 5u * 41u);
+}
+
+// The quoted list, written out.
+const PixelSet quoted_ring = {{400, 302}, {400, 298}, {399, 302}, {401, 302}, {399, 298}, {401, 298},
+                              {399, 301}, {401, 301}, {399, 299}, {401, 299}, {398, 301}, {402, 301},
+                              {398, 299}, {402, 299}, {398, 300}, {402, 300}};
+
+TEST_F(Offscreen, CircleOfRadius2Is16PixelsIn20Stores)
+{
+    EXPECT_EQ(traced_circle(400, 300, 2).size(), 20u);
+    EXPECT_EQ(ring_of_radius_2(400, 300), quoted_ring);
+    EXPECT_EQ(as_set(traced_circle(400, 300, 2)), quoted_ring);
+    draw_circle(400, 300, 2, ink);
+    const PixelSet set = take_all_ink();
+    EXPECT_EQ(set, quoted_ring);
+    for (const auto& untouched : {Pixel{400, 300}, Pixel{398, 298}, Pixel{402, 298}, Pixel{398, 302},
+                                  Pixel{402, 302}, Pixel{399, 300}, Pixel{401, 300}, Pixel{400, 299}, Pixel{400, 301}})
+        EXPECT_FALSE(set.contains(untouched)) << untouched.first << ", " << untouched.second;
+}
+
+TEST_F(Offscreen, CirclesOfRadius1And0)
+{
+    draw_circle(400, 300, 1, ink);
+    EXPECT_EQ(take_all_ink(), (PixelSet{{400, 300}, {399, 300}, {401, 300}, {400, 299}, {400, 301}}));
+    draw_circle(400, 300, 0, ink);
+    EXPECT_EQ(take_all_ink(), (PixelSet{{400, 300}}));
+}
+
+TEST_F(Offscreen, CircleIsClippedToTheWindow)
+{
+    draw_circle(0, 0, 2, ink);
+    EXPECT_EQ(take_all_ink(), (PixelSet{{0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}));
+    EXPECT_EQ(traced_circle(0, 0, 2).size(), 7u);  // (2, 0) and (0, 2) are plotted twice
+    draw_circle(799, 599, 2, ink);
+    EXPECT_EQ(take_all_ink(), (PixelSet{{799, 597}, {798, 597}, {798, 598}, {797, 598}, {797, 599}}));
+    draw_circle(-3, 300, 2, ink);
+    draw_circle(400, 602, 2, ink);
+    EXPECT_TRUE(take_all_ink().empty());
+    draw_circle(400, -1, 2, ink);
+    EXPECT_EQ(take_all_ink(), (PixelSet{{400, 1}, {399, 1}, {401, 1}, {399, 0}, {401, 0}, {398, 0}, {402, 0}}));
+}
+
+// Standard error of an in-process call.
+std::string capture_stderr(void (*call)())
+{
+    std::fflush(stderr);
+    std::FILE* sink = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(sink), STDERR_FILENO);
+    call();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text;
+    std::rewind(sink);
+    for (int c; (c = std::fgetc(sink)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(sink);
+    return text;
+}
+
+bool opened = false;
+
+TEST(OpenWindow, WithoutAVideoDriverReportsSdlsReasonOnOneLine)
+{
+    setenv("SDL_VIDEODRIVER", "nonexistent", 1);
+    screen = nullptr;
+    const std::string err = capture_stderr([] { opened = open_window("gallery"); });
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(screen, nullptr);
+    EXPECT_TRUE(err.starts_with("gallery: ouverture de la fenetre impossible: ")) << err;
+    EXPECT_NE(err.find(SDL_GetError()), std::string::npos) << err;
+    EXPECT_NE(std::string(SDL_GetError()), "");
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    SDL_Quit();
+}
+
+TEST(OpenWindow, OpensThe800By600By32Window)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::string err = capture_stderr([] { opened = open_window("gallery"); });
+    ASSERT_TRUE(opened) << err;
+    EXPECT_EQ(err, "");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen, SDL_GetVideoSurface());
+    EXPECT_EQ(screen->w, 800);
+    EXPECT_EQ(screen->h, 600);
+    EXPECT_EQ(screen->format->BitsPerPixel, 32);
+    EXPECT_EQ(screen->pitch, 4 * 800);
+    draw_line(0, 0, 799, 599, SDL_MapRGB(screen->format, 255, 0, 0));
+    EXPECT_EQ(picture_of(screen).at(799, 599), 'r');
+    EXPECT_EQ(SDL_Flip(screen), 0);
+    SDL_Quit();
+    screen = nullptr;
+}
+
+// The wait under SDL's dummy video driver, with events put in the queue
+// first; a wait that does not end fails the test instead of hanging it.
+class Wait : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_TRUE(open_window("gallery"));
+        SDL_Event event;
+        while (SDL_PollEvent(&event) == 1) {
+        }
+        std::signal(SIGALRM, [](int) {
+            const char message[] = "wait_key_or_quit did not return within 10 s\n";
+            (void)!write(STDERR_FILENO, message, sizeof message - 1);
+            _exit(1);
+        });
+    }
+    void TearDown() override
+    {
+        SDL_Quit();
+        screen = nullptr;
+    }
+
+    static void push(Uint8 type, SDLKey key = SDLK_UNKNOWN)
+    {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.key.keysym.sym = key;
+        }
+        if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        }
+        ASSERT_EQ(SDL_PushEvent(&event), 0) << SDL_GetError();
+    }
+
+    static void bounded_wait()
+    {
+        alarm(10);
+        wait_key_or_quit();
+        alarm(0);
+    }
+
+    // The type, and the key of a key event, of what is left in the queue.
+    static std::vector<std::pair<int, int>> left_in_queue()
+    {
+        std::vector<std::pair<int, int>> left;
+        SDL_Event event;
+        while (SDL_PollEvent(&event) == 1)
+            left.emplace_back(event.type, event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ? event.key.keysym.sym : 0);
+        return left;
+    }
+};
+
+TEST_F(Wait, EndsAtTheFirstKeyPressDroppingEverythingBefore)
+{
+    push(SDL_MOUSEBUTTONDOWN);
+    push(SDL_MOUSEBUTTONUP);
+    push(SDL_KEYUP, SDLK_a);
+    push(SDL_MOUSEMOTION);
+    push(SDL_ACTIVEEVENT);
+    push(SDL_KEYDOWN, SDLK_b);
+    push(SDL_KEYDOWN, SDLK_c);
+    bounded_wait();
+    EXPECT_EQ(left_in_queue(), (std::vector<std::pair<int, int>>{{SDL_KEYDOWN, SDLK_c}}));
+}
+
+TEST_F(Wait, EndsAtAQuitRequest)
+{
+    push(SDL_MOUSEMOTION);
+    push(SDL_QUIT);
+    push(SDL_KEYDOWN, SDLK_SPACE);
+    bounded_wait();
+    EXPECT_EQ(left_in_queue(), (std::vector<std::pair<int, int>>{{SDL_KEYDOWN, SDLK_SPACE}}));
+}
+
+TEST_F(Wait, EachWaitTakesOneKeyOrQuit)
+{
+    push(SDL_QUIT);
+    push(SDL_KEYUP, SDLK_a);
+    push(SDL_KEYDOWN, SDLK_b);
+    push(SDL_KEYDOWN, SDLK_c);
+    bounded_wait();
+    bounded_wait();
+    EXPECT_EQ(left_in_queue(), (std::vector<std::pair<int, int>>{{SDL_KEYDOWN, SDLK_c}}));
+}
+
+// SDL_WaitEvent fails once SDL is shut down; the wait ends instead of asking again for ever.
+TEST_F(Wait, AnErrorOfSdlWaitEventEndsTheWait)
+{
+    SDL_Quit();
+    SDL_Event event;
+    ASSERT_NE(SDL_WaitEvent(&event), 1);
+    bounded_wait();
+}
+
+} // namespace

@@ -1,0 +1,335 @@
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "capture.h"
+#include "picture.h"
+#include "raster.h"
+#include "self_avoiding_walks.h"
+#include "text.h"
+
+namespace {
+
+// A walk as its six steps: R, U, L, D for (+1, 0), (0, +1), (-1, 0), (0, -1).
+std::vector<Pixel> points_of(const std::string& walk)
+{
+    std::vector<Pixel> points = {{0, 0}};
+    for (const char step : walk) {
+        auto [x, y] = points.back();
+        x += step == 'R' ? 1 : step == 'L' ? -1 : 0;
+        y += step == 'U' ? 1 : step == 'D' ? -1 : 0;
+        points.emplace_back(x, y);
+    }
+    return points;
+}
+
+// Every six-step walk starting up that visits no point twice, in
+// lexicographic order of the steps with R before U before L before D.
+std::vector<std::string> walks_in_order()
+{
+    std::vector<std::string> walks;
+    const std::string directions = "RULD";
+    for (int code = 0; code < 4 * 4 * 4 * 4 * 4; ++code) {
+        std::string walk = "U";
+        for (int place = 4 * 4 * 4 * 4; place >= 1; place /= 4)
+            walk += directions[code / place % 4];
+        const std::vector<Pixel> points = points_of(walk);
+        if (PixelSet(points.begin(), points.end()).size() == points.size())
+            walks.push_back(walk);
+    }
+    return walks;
+}
+
+// Walk k, counting from 1, is figure k of the run: page 1 holds walks
+// 1 ... 120, page 2 the rest; 15 to a row from (50, 60), anchors 50 pixels
+// apart, rows 65 apart.
+int page_of(int k)
+{
+    return (k - 1) / 120 + 1;
+}
+
+Pixel anchor(int k)
+{
+    const int i = (k - 1) % 120;
+    return {50 + 50 * (i % 15), 60 + 65 * (i / 15)};
+}
+
+// The quoted figure: the radius-2 ring at the origin's pixel, then the six
+// 8-pixel strokes, lattice up being screen up.
+PixelSet expected_figure(Pixel at, const std::string& walk)
+{
+    const auto [tx, ty] = at;
+    PixelSet pixels = ring_of_radius_2(tx, ty);
+    const std::vector<Pixel> points = points_of(walk);
+    for (std::size_t j = 0; j + 1 < points.size(); ++j)
+        for (int s = 0; s <= 8; ++s) {
+            const auto [ax, ay] = points[j];
+            const auto [bx, by] = points[j + 1];
+            pixels.emplace(tx + 8 * ax + (bx - ax) * s, ty - 8 * ay - (by - ay) * s);
+        }
+    return pixels;
+}
+
+Picture expected_page(int page)
+{
+    Picture picture;
+    const std::vector<std::string> walks = walks_in_order();
+    for (int k = 1; k <= static_cast<int>(walks.size()); ++k)
+        if (page_of(k) == page)
+            for (const auto& [x, y] : expected_figure(anchor(k), walks[k - 1]))
+                picture.set(x, y, '#');
+    return picture;
+}
+
+std::string picture_file(int page)
+{
+    return std::string(TEST_DATA_DIR) + "/self_avoiding_walks.page" + std::to_string(page) + ".txt";
+}
+
+struct QuotedWalk {
+    int k;
+    int page;
+    Pixel at;
+    const char* steps;
+};
+
+const std::vector<QuotedWalk> quoted_walks = {
+    {1, 1, {50, 60}, "URRRRR"},    {2, 1, {100, 60}, "URRRRU"},  {15, 1, {750, 60}, "URRUUL"},
+    {16, 1, {50, 125}, "URRULU"},  {120, 1, {750, 515}, "UULLUU"}, {121, 2, {50, 60}, "UULLUL"},
+    {195, 2, {750, 320}, "ULDDDD"},
+};
+
+TEST(SelfAvoidingWalksOrder, IsTheQuotedOne)
+{
+    const std::vector<std::string> walks = walks_in_order();
+    ASSERT_EQ(walks.size(), 195u);
+    std::array<int, 3> by_second_step{};
+    for (const std::string& walk : walks)
+        ++by_second_step[std::string("RUL").find(walk[1])];
+    EXPECT_EQ(by_second_step, (std::array<int, 3>{63, 69, 63}));
+    for (const QuotedWalk& quoted : quoted_walks) {
+        EXPECT_EQ(walks[quoted.k - 1], quoted.steps) << "walk " << quoted.k;
+        EXPECT_EQ(page_of(quoted.k), quoted.page) << "walk " << quoted.k;
+        EXPECT_EQ(anchor(quoted.k), quoted.at) << "walk " << quoted.k;
+    }
+}
+
+// Each expected page holds its walks of the quoted order at the quoted
+// anchors, made of the quoted ring and strokes, and nothing else.
+TEST(SelfAvoidingWalksExpectedPages, AreTheQuotedLayout)
+{
+    const Picture first = read_picture(picture_file(1));
+    const Picture second = read_picture(picture_file(2));
+    EXPECT_TRUE(same_picture(expected_page(1), first));
+    EXPECT_TRUE(same_picture(expected_page(2), second));
+    // The run sets pixels within columns 18 ... 766 and rows 28 ... 517.
+    const Box a = bounding_box(first), b = bounding_box(second);
+    EXPECT_EQ((Box{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                   std::max(a.bottom, b.bottom)}),
+              (Box{18, 28, 766, 517}));
+    // Page 2: five full rows, the last row's anchors at y = 320.
+    EXPECT_EQ(second.at(750, 320 + 2), '#');
+    EXPECT_LE(b.bottom, 320 + 24);
+}
+
+TEST(SelfAvoidingWalksExpectedPages, ShowTheQuotedWalks)
+{
+    const Picture pages[] = {read_picture(picture_file(1)), read_picture(picture_file(2))};
+    for (const QuotedWalk& quoted : quoted_walks)
+        for (const auto& [x, y] : expected_figure(quoted.at, quoted.steps))
+            ASSERT_EQ(pages[quoted.page - 1].at(x, y), '#') << "walk " << quoted.k << " at " << x << ", " << y;
+    // The first walk's ring: the first stroke starts at its centre and leaves
+    // it through its top; the centre's other neighbours stay white.
+    for (const Pixel& white : {Pixel{49, 60}, Pixel{51, 60}, Pixel{50, 61}})
+        EXPECT_EQ(pages[0].at(white.first, white.second), '.');
+    for (int y = 52; y <= 60; ++y)
+        EXPECT_EQ(pages[0].at(50, y), '#');
+}
+
+// What the run leaves on the surface and on standard output.
+std::vector<PixelSet> expected_figures;
+std::vector<Picture> pages;
+std::vector<int> figures_at_wait;
+std::vector<std::string> written_at_wait;
+std::vector<PixelSet> new_black;      // per figure: pixels that turned black
+std::vector<PixelSet> missing_black;  // per figure: its expected pixels not black after it
+Picture page_of_walk_121;
+std::vector<bool> was_black;
+int output_fd = -1;
+
+void record_figure()
+{
+    const auto* words = static_cast<const Uint32*>(screen->pixels);
+    const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
+    const int k = static_cast<int>(new_black.size()) + 1;
+    PixelSet turned, missing;
+    for (int i = 0; i < window_width * window_height; ++i) {
+        if (words[i] == black && !was_black[i])
+            turned.emplace(i % window_width, i / window_width);
+        was_black[i] = words[i] == black;
+    }
+    if (k <= static_cast<int>(expected_figures.size()))
+        for (const auto& [x, y] : expected_figures[k - 1])
+            if (words[x + y * window_width] != black)
+                missing.emplace(x, y);
+    new_black.push_back(turned);
+    missing_black.push_back(missing);
+    if (k == 121)
+        page_of_walk_121 = picture_of(screen);
+}
+
+void record_page()
+{
+    pages.push_back(picture_of(screen));
+    figures_at_wait.push_back(static_cast<int>(new_black.size()));
+    // What has reached standard output, without flushing it here.
+    struct stat info{};
+    fstat(output_fd, &info);
+    std::string text(info.st_size, '\0');
+    pread(output_fd, text.data(), text.size(), 0);
+    written_at_wait.push_back(text);
+}
+
+class SelfAvoidingWalks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        screen = make_window_surface();
+        SDL_FillRect(screen, nullptr, 0x808080);
+        const std::vector<std::string> walks = walks_in_order();
+        expected_figures.clear();
+        for (int k = 1; k <= static_cast<int>(walks.size()); ++k)
+            expected_figures.push_back(expected_figure(anchor(k), walks[k - 1]));
+        pages.clear();
+        figures_at_wait.clear();
+        written_at_wait.clear();
+        new_black.clear();
+        missing_black.clear();
+        was_black.assign(window_width * window_height, false);
+    }
+    void TearDown() override
+    {
+        SDL_FreeSurface(screen);
+        screen = nullptr;
+    }
+
+    // Runs the gallery with standard output going to a file; returns what it wrote.
+    static std::string run(int& status)
+    {
+        std::fflush(stdout);
+        std::FILE* sink = std::tmpfile();
+        output_fd = fileno(sink);
+        const int saved = dup(STDOUT_FILENO);
+        dup2(output_fd, STDOUT_FILENO);
+        status = run_self_avoiding_walks(record_figure, record_page);
+        std::fflush(stdout);
+        dup2(saved, STDOUT_FILENO);
+        close(saved);
+        std::string text = read_file("/proc/self/fd/" + std::to_string(output_fd));
+        std::fclose(sink);
+        return text;
+    }
+};
+
+TEST_F(SelfAvoidingWalks, DrawsTwoPagesThenPrintsTheCount)
+{
+    int status = -1;
+    const std::string out = run(status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "  Nombre(6)=195");
+    EXPECT_EQ(new_black.size(), 195u);
+    ASSERT_EQ(pages.size(), 2u);
+    // The page wait comes when the 121st walk is found, before it is drawn.
+    EXPECT_EQ(figures_at_wait, (std::vector<int>{120, 195}));
+    EXPECT_TRUE(same_picture(read_picture(picture_file(1)), pages[0]));
+    EXPECT_TRUE(same_picture(read_picture(picture_file(2)), pages[1]));
+    // The count is written after the last figure and is out before the final wait.
+    EXPECT_EQ(written_at_wait, (std::vector<std::string>{"", "  Nombre(6)=195"}));
+}
+
+TEST_F(SelfAvoidingWalks, DrawsEachWalkAtItsAnchorInOrder)
+{
+    int status = -1;
+    run(status);
+    ASSERT_EQ(new_black.size(), 195u);
+    for (int k = 1; k <= 195; ++k) {
+        EXPECT_TRUE(missing_black[k - 1].empty()) << "walk " << k << " lacks " << missing_black[k - 1].size() << " pixels";
+        for (const Pixel& pixel : new_black[k - 1])
+            ASSERT_TRUE(expected_figures[k - 1].contains(pixel))
+                << "walk " << k << " sets " << pixel.first << ", " << pixel.second;
+    }
+    for (const QuotedWalk& quoted : quoted_walks) {
+        const PixelSet figure = expected_figure(quoted.at, quoted.steps);
+        for (const Pixel& pixel : new_black[quoted.k - 1])
+            EXPECT_TRUE(figure.contains(pixel)) << "walk " << quoted.k;
+    }
+    // The page is cleared before the 121st walk: it is then alone on it.
+    Picture alone;
+    for (const auto& [x, y] : expected_figure({50, 60}, "UULLUL"))
+        alone.set(x, y, '#');
+    EXPECT_TRUE(same_picture(alone, page_of_walk_121));
+}
+
+// The count that cannot be written is not reported as success.
+TEST_F(SelfAvoidingWalks, UnwritableCountFailsWithOneLineOnStandardError)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::FILE* errors = std::tmpfile();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        dup2(fileno(errors), STDERR_FILENO);
+        _exit(run_self_avoiding_walks([] {}, [] {}));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string err = read_file("/proc/self/fd/" + std::to_string(fileno(errors)));
+    std::fclose(errors);
+    EXPECT_TRUE(err.starts_with("self_avoiding_walks: ecriture impossible sur la sortie standard: ")) << err;
+    EXPECT_EQ(count_occurrences(err, "\n"), 1) << err;
+    EXPECT_TRUE(err.ends_with("\n"));
+}
+
+// The whole program under SDL's dummy video driver, the events queued before
+// the run: a quit request ends the page wait only, the next page follows, and
+// the key ends the final wait.
+TEST(SelfAvoidingWalksWindow, QuitDuringThePageWaitGoesOnToTheNextPage)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_TRUE(open_window("self_avoiding_walks"));
+    SDL_Event event{};
+    while (SDL_PollEvent(&event) == 1) {
+    }
+    for (const Uint8 type : {SDL_MOUSEMOTION, SDL_QUIT, SDL_KEYUP, SDL_KEYDOWN}) {
+        event = SDL_Event{};
+        event.type = type;
+        ASSERT_EQ(SDL_PushEvent(&event), 0);
+    }
+    std::signal(SIGALRM, [](int) { _exit(1); });
+    alarm(10);
+    int status = -1;
+    const std::string out =
+        capture_stdout([&status] { status = run_self_avoiding_walks([] { SDL_Flip(screen); }, wait_key_or_quit); });
+    alarm(0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "  Nombre(6)=195");
+    EXPECT_TRUE(same_picture(read_picture(picture_file(2)), picture_of(screen)));
+    EXPECT_EQ(SDL_PollEvent(&event), 0);
+    SDL_Quit();
+    screen = nullptr;
+}
+
+} // namespace
