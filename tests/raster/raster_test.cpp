@@ -21,7 +21,7 @@ constexpr Uint32 background = 0x000000;
 constexpr Uint32 ink = 0x123456;
 
 // An offscreen window surface as screen, every word at 0.
-class Offscreen : public ::testing::Test {
+class RasterOffscreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -97,14 +97,14 @@ const std::vector<QuotedLine> quoted_lines = {
     {0, 0, 5, 2, {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}}},
 };
 
-TEST(DrawLine, QuotedLinesStoreTheirPixelsInOrder)
+TEST(RasterDrawLine, QuotedLinesStoreTheirPixelsInOrder)
 {
     for (const QuotedLine& line : quoted_lines)
         EXPECT_EQ(traced_line(line.x0, line.y0, line.x1, line.y1), line.pixels)
             << "(" << line.x0 << ", " << line.y0 << ") -> (" << line.x1 << ", " << line.y1 << ")";
 }
 
-TEST_F(Offscreen, DrawLineSetsTheQuotedPixelsAndNothingElse)
+TEST_F(RasterOffscreen, DrawLineSetsTheQuotedPixelsAndNothingElse)
 {
     for (const QuotedLine& line : quoted_lines) {
         // Both directions of the quoted lines lie near the corner; the same
@@ -120,7 +120,7 @@ TEST_F(Offscreen, DrawLineSetsTheQuotedPixelsAndNothingElse)
 // Every line from (0, 0) to the points of a square around it: N + 1 stores,
 // N = max(|dx|, |dy|), store i being i steps along the major axis and
 // floor(i * minor / N) along the minor one, towards the end, the last the end.
-TEST(DrawLine, StoresMaxPlusOnePixelsWithLateMinorSteps)
+TEST(RasterDrawLine, StoresMaxPlusOnePixelsWithLateMinorSteps)
 {
     for (int dx = -13; dx <= 13; ++dx)
         for (int dy = -13; dy <= 13; ++dy) {
@@ -138,7 +138,7 @@ TEST(DrawLine, StoresMaxPlusOnePixelsWithLateMinorSteps)
         }
 }
 
-TEST_F(Offscreen, DrawLineReachesTheWindowEdges)
+TEST_F(RasterOffscreen, DrawLineReachesTheWindowEdges)
 {
     draw_line(0, 0, 799, 0, ink);
     draw_line(799, 0, 799, 599, ink);
@@ -150,7 +150,7 @@ TEST_F(Offscreen, DrawLineReachesTheWindowEdges)
         EXPECT_TRUE(x == 0 || x == 799 || y == 0 || y == 599) << x << ", " << y;
 }
 
-TEST_F(Offscreen, PutAndGetPixelAddressWordXOfRowY)
+TEST_F(RasterOffscreen, PutAndGetPixelAddressWordXOfRowY)
 {
     put_pixel(799, 599, ink);
     put_pixel(0, 1, ink + 1);
@@ -163,7 +163,7 @@ TEST_F(Offscreen, PutAndGetPixelAddressWordXOfRowY)
 
 // A surface whose rows are longer than 4 w bytes: pixel (x, y) lies pitch
 // bytes per row in, and the bytes past each row's end stay untouched.
-TEST(Pitch, RowsAreAddressedByThePitch)
+TEST(RasterPitch, RowsAreAddressedByThePitch)
 {
     constexpr int pitch = 4 * window_width + 64;
     std::vector<Uint8> memory(pitch * window_height, 0xEE);
@@ -196,7 +196,7 @@ TEST(Pitch, RowsAreAddressedByThePitch)
     screen = nullptr;
 }
 
-TEST_F(Offscreen, ThickLineOfOnePointIsThatPixel)
+TEST_F(RasterOffscreen, ThickLineOfOnePointIsThatPixel)
 {
     draw_thick_line(400, 300, 400, 300, 2, ink);
     EXPECT_EQ(take_all_ink(), (PixelSet{{400, 300}}));
@@ -204,7 +204,7 @@ TEST_F(Offscreen, ThickLineOfOnePointIsThatPixel)
     EXPECT_EQ(take_all_ink(), (PixelSet{{0, 0}}));
 }
 
-TEST_F(Offscreen, StrokeUpOnBothSidesOfRow138)
+TEST_F(RasterOffscreen, StrokeUpOnBothSidesOfRow138)
 {
     for (const int y : {137, 138}) {
         draw_thick_line(60, y, 60, y - 10, 2, ink);
@@ -217,7 +217,7 @@ TEST_F(Offscreen, StrokeUpOnBothSidesOfRow138)
     }
 }
 
-TEST_F(Offscreen, StrokeRightOnBothSidesOfColumn119)
+TEST_F(RasterOffscreen, StrokeRightOnBothSidesOfColumn119)
 {
     for (const int x : {118, 119}) {
         draw_thick_line(x, 50, x + 10, 50, 2, ink);
@@ -235,7 +235,7 @@ TEST_F(Offscreen, StrokeRightOnBothSidesOfColumn119)
 
 // The stroke shapes hold wherever a stroke fits in the window: every start row
 // for strokes up, every start column for strokes right.
-TEST_F(Offscreen, StrokeShapesHoldAcrossTheWindow)
+TEST_F(RasterOffscreen, StrokeShapesHoldAcrossTheWindow)
 {
     for (int y = 11; y < window_height; ++y) {
         draw_thick_line(400, y, 400, y - 10, 2, ink);
@@ -248,7 +248,7 @@ TEST_F(Offscreen, StrokeShapesHoldAcrossTheWindow)
     EXPECT_TRUE(take_all_ink().empty());
 }
 
-TEST_F(Offscreen, ThickDiagonalCoversItsCentreLineWithinItsBox)
+TEST_F(RasterOffscreen, ThickDiagonalCoversItsCentreLineWithinItsBox)
 {
     draw_thick_line(300, 300, 340, 320, 3, ink);
     const PixelSet set = take_all_ink();
@@ -268,7 +268,7 @@ const PixelSet quoted_ring = {{400, 302}, {400, 298}, {399, 302}, {401, 302}, {3
                               {399, 301}, {401, 301}, {399, 299}, {401, 299}, {398, 301}, {402, 301},
                               {398, 299}, {402, 299}, {398, 300}, {402, 300}};
 
-TEST_F(Offscreen, CircleOfRadius2Is16PixelsIn20Stores)
+TEST_F(RasterOffscreen, CircleOfRadius2Is16PixelsIn20Stores)
 {
     EXPECT_EQ(traced_circle(400, 300, 2).size(), 20u);
     EXPECT_EQ(ring_of_radius_2(400, 300), quoted_ring);
@@ -281,7 +281,7 @@ TEST_F(Offscreen, CircleOfRadius2Is16PixelsIn20Stores)
         EXPECT_FALSE(set.contains(untouched)) << untouched.first << ", " << untouched.second;
 }
 
-TEST_F(Offscreen, CirclesOfRadius1And0)
+TEST_F(RasterOffscreen, CirclesOfRadius1And0)
 {
     draw_circle(400, 300, 1, ink);
     EXPECT_EQ(take_all_ink(), (PixelSet{{400, 300}, {399, 300}, {401, 300}, {400, 299}, {400, 301}}));
@@ -289,7 +289,7 @@ TEST_F(Offscreen, CirclesOfRadius1And0)
     EXPECT_EQ(take_all_ink(), (PixelSet{{400, 300}}));
 }
 
-TEST_F(Offscreen, CircleIsClippedToTheWindow)
+TEST_F(RasterOffscreen, CircleIsClippedToTheWindow)
 {
     draw_circle(0, 0, 2, ink);
     EXPECT_EQ(take_all_ink(), (PixelSet{{0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}));
@@ -324,7 +324,7 @@ std::string capture_stderr(void (*call)())
 
 bool opened = false;
 
-TEST(OpenWindow, WithoutAVideoDriverReportsSdlsReasonOnOneLine)
+TEST(RasterOpenWindow, WithoutAVideoDriverReportsSdlsReasonOnOneLine)
 {
     setenv("SDL_VIDEODRIVER", "nonexistent", 1);
     screen = nullptr;
@@ -338,7 +338,7 @@ TEST(OpenWindow, WithoutAVideoDriverReportsSdlsReasonOnOneLine)
     SDL_Quit();
 }
 
-TEST(OpenWindow, OpensThe800By600By32Window)
+TEST(RasterOpenWindow, OpensThe800By600By32Window)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const std::string err = capture_stderr([] { opened = open_window("gallery"); });
@@ -359,7 +359,7 @@ TEST(OpenWindow, OpensThe800By600By32Window)
 
 // The wait under SDL's dummy video driver, with events put in the queue
 // first; a wait that does not end fails the test instead of hanging it.
-class Wait : public ::testing::Test {
+class RasterWait : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -413,7 +413,7 @@ protected:
     }
 };
 
-TEST_F(Wait, EndsAtTheFirstKeyPressDroppingEverythingBefore)
+TEST_F(RasterWait, EndsAtTheFirstKeyPressDroppingEverythingBefore)
 {
     push(SDL_MOUSEBUTTONDOWN);
     push(SDL_MOUSEBUTTONUP);
@@ -426,7 +426,7 @@ TEST_F(Wait, EndsAtTheFirstKeyPressDroppingEverythingBefore)
     EXPECT_EQ(left_in_queue(), (std::vector<std::pair<int, int>>{{SDL_KEYDOWN, SDLK_c}}));
 }
 
-TEST_F(Wait, EndsAtAQuitRequest)
+TEST_F(RasterWait, EndsAtAQuitRequest)
 {
     push(SDL_MOUSEMOTION);
     push(SDL_QUIT);
@@ -435,7 +435,7 @@ TEST_F(Wait, EndsAtAQuitRequest)
     EXPECT_EQ(left_in_queue(), (std::vector<std::pair<int, int>>{{SDL_KEYDOWN, SDLK_SPACE}}));
 }
 
-TEST_F(Wait, EachWaitTakesOneKeyOrQuit)
+TEST_F(RasterWait, EachWaitTakesOneKeyOrQuit)
 {
     push(SDL_QUIT);
     push(SDL_KEYUP, SDLK_a);
@@ -447,7 +447,7 @@ TEST_F(Wait, EachWaitTakesOneKeyOrQuit)
 }
 
 // SDL_WaitEvent fails once SDL is shut down; the wait ends instead of asking again for ever.
-TEST_F(Wait, AnErrorOfSdlWaitEventEndsTheWait)
+TEST_F(RasterWait, AnErrorOfSdlWaitEventEndsTheWait)
 {
     SDL_Quit();
     SDL_Event event;
