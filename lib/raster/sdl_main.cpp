@@ -2,10 +2,20 @@
 // one calls the gallery's SDL_main and shuts SDL down when the process exits.
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "raster.h"
 
 int main(int argc, char* argv[])
 {
     std::atexit(SDL_Quit);
-    return SDL_main(argc, argv);
+    const int status = SDL_main(argc, argv);
+#ifdef __SANITIZE_ADDRESS__
+    // Leaks are looked for while SDL is still up: SDL_Quit unloads the GL
+    // driver, after which its own leaks would no longer carry its name.
+    __lsan_do_leak_check();
+#endif
+    return status;
 }

@@ -5,7 +5,7 @@
 #   no_window.sh PROGRAM
 set -u
 program=$1
-name=$(basename "$program")
+name=${program##*/}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0

@@ -395,8 +395,18 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&event), 0) << SDL_GetError();
     }
 
+    // The stack the wait's event will occupy holds zeros, no key or quit
+    // event: a wait that read its event after a failed SDL_WaitEvent would spin.
+    [[gnu::noinline]] static void clear_stack()
+    {
+        volatile unsigned char area[1 << 14];
+        for (auto& byte : area)
+            byte = 0;
+    }
+
     static void bounded_wait()
     {
+        clear_stack();
         alarm(10);
         wait_key_or_quit();
         alarm(0);

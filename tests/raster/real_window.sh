@@ -9,7 +9,7 @@
 # Without Xvfb, xdotool, xwd or ImageMagick it skips, except in CI, where it fails.
 set -u
 program=$1 pages_tool=$2 expected_out=${3-}
-name=$(basename "$program")
+name=${program##*/}
 
 missing=()
 for tool in Xvfb xdotool xwd convert; do
