@@ -46,6 +46,7 @@ void ticks(int x0, int y0, int x1, int y1, int half_width, float len, Uint32 col
 {
     const int dx = x1 - x0;
     const int dy = y1 - y0;
+    // The half-width vector along the line: ux stays in double, uy is rounded to single.
     const double ux = half_width * dx / static_cast<double>(len);
     const float uy = static_cast<float>(half_width * dy / static_cast<double>(len));
     // theta is pi/2 rounded to single, a little more than pi/2: cos theta is
@@ -69,16 +70,10 @@ void ticks(int x0, int y0, int x1, int y1, int half_width, float len, Uint32 col
 
 bool open_window(const char* program)
 {
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+    screen = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF) : nullptr;
+    if (screen == nullptr)
         std::fprintf(stderr, "%s: ouverture de la fenetre impossible: %s\n", program, SDL_GetError());
-        return false;
-    }
-    screen = SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
-    if (screen == nullptr) {
-        std::fprintf(stderr, "%s: ouverture de la fenetre impossible: %s\n", program, SDL_GetError());
-        return false;
-    }
-    return true;
+    return screen != nullptr;
 }
 
 void put_pixel(int x, int y, Uint32 value)

@@ -81,18 +81,6 @@ Picture read_picture(const std::string& path)
     return picture;
 }
 
-std::string picture_text(const Picture& picture)
-{
-    const Box box = bounding_box(picture);
-    std::ostringstream text;
-    text << "window " << window_width << " x " << window_height << ", white outside columns " << box.left
-         << " ... " << box.right << ", rows " << box.top << " ... " << box.bottom << "\n"
-         << legend << "\n";
-    for (int y = box.top; y <= box.bottom; ++y)
-        text << picture.pixels.substr(y * window_width + box.left, box.right - box.left + 1) << "\n";
-    return text.str();
-}
-
 Picture picture_of(SDL_Surface* surface)
 {
     if (surface->w != window_width || surface->h != window_height)
@@ -114,16 +102,6 @@ Picture picture_of(SDL_Surface* surface)
     if (differing == 0)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << differing << " pixels differ:" << first.str();
-}
-
-std::vector<std::pair<int, int>> changed_pixels(const Picture& before, const Picture& after)
-{
-    std::vector<std::pair<int, int>> changed;
-    for (int y = 0; y < window_height; ++y)
-        for (int x = 0; x < window_width; ++x)
-            if (after.at(x, y) != '.' && after.at(x, y) != before.at(x, y))
-                changed.emplace_back(x, y);
-    return changed;
 }
 
 SDL_Surface* make_window_surface()

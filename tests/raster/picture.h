@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -36,16 +35,12 @@ struct Box {
 Box bounding_box(const Picture& picture);
 
 Picture read_picture(const std::string& path);
-std::string picture_text(const Picture& picture);
 
 // The surface in picture characters, by the colours of its pixel values.
 Picture picture_of(SDL_Surface* surface);
 
 // Success when both are the same; otherwise the number of differing pixels and the first few.
 ::testing::AssertionResult same_picture(const Picture& expected, const Picture& actual);
-
-// The pixels that are not white in after and were something else in before.
-std::vector<std::pair<int, int>> changed_pixels(const Picture& before, const Picture& after);
 
 // An offscreen 800 x 600, 32-bit surface laid out like the window's (0x00RRGGBB).
 SDL_Surface* make_window_surface();

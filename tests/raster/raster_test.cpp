@@ -95,6 +95,9 @@ const std::vector<QuotedLine> quoted_lines = {
     {4, 1, 0, 0, {{4, 1}, {3, 1}, {2, 1}, {1, 1}, {0, 0}}},
     {0, 0, 1, 4, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 4}}},
     {0, 0, 5, 2, {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}}},
+    // The last two drawn the other way: the minor steps still come late.
+    {1, 4, 0, 0, {{1, 4}, {1, 3}, {1, 2}, {1, 1}, {0, 0}}},
+    {5, 2, 0, 0, {{5, 2}, {4, 2}, {3, 2}, {2, 1}, {1, 1}, {0, 0}}},
 };
 
 TEST(RasterDrawLine, QuotedLinesStoreTheirPixelsInOrder)
@@ -107,8 +110,7 @@ TEST(RasterDrawLine, QuotedLinesStoreTheirPixelsInOrder)
 TEST_F(RasterOffscreen, DrawLineSetsTheQuotedPixelsAndNothingElse)
 {
     for (const QuotedLine& line : quoted_lines) {
-        // Both directions of the quoted lines lie near the corner; the same
-        // lines are also drawn in the middle of the window.
+        // At the window's corner and in its middle.
         for (const int offset : {0, 300}) {
             draw_line(line.x0 + offset, line.y0 + offset, line.x1 + offset, line.y1 + offset, ink);
             EXPECT_EQ(take_all_ink(), as_set(shifted(line.pixels, offset, offset)))
