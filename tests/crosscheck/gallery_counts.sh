@@ -3,6 +3,8 @@
 # which gp enumerates over all 4^6 step sequences.
 #   gallery_counts.sh LATTICE_PATHS SELF_AVOIDING_WALKS KEY_PRESSES_LIBRARY
 . "$(dirname "$0")/lib.sh"
+# In a sanitizer build the preloaded library comes before ASan's runtime, which is harmless here.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 run_gallery() {
