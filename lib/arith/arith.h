@@ -23,6 +23,10 @@ int mod_pow(int a, int b, int c);
 // +1 when a^((p-1)/2) = 1 mod the odd prime p, else -1 (non-residue, or p | a).
 int euler_criterion(int a, int p);
 
+// The least h >= 2 that the criterion calls a non-residue modulo the odd prime
+// p: the h from which the square-root methods build their roots of unity.
+int least_nonresidue(int p, int (*criterion)(int a, int p) = euler_criterion);
+
 // a^n without reduction (1 for n = 0); the caller keeps the power small.
 int int_pow(int a, int n);
 

@@ -20,6 +20,14 @@ int euler_criterion(int a, int p)
     return mod_pow(a, (p - 1) / 2, p) == 1 ? 1 : -1;
 }
 
+int least_nonresidue(int p, int (*criterion)(int a, int p))
+{
+    int h = 2;
+    while (criterion(h, p) == 1)
+        ++h;
+    return h;
+}
+
 int int_pow(int a, int n)
 {
     if (n == 0)

@@ -20,9 +20,7 @@ void run_sqrt_halving_large(int p, int a)
         std::printf(" %d n'est pas un carre ", a);
         return;
     }
-    int h = 2;
-    while (euler_criterion_guarded(h, p) == 1)
-        ++h;
+    const int h = least_nonresidue(p, euler_criterion_guarded);
     std::printf(" h = %d ", h);
 
     const int half = (p - 1) / 2;

@@ -46,9 +46,7 @@ void run_halving_root(int p, int a)
         std::printf(" %d n'est pas un carre ", a);
         return;
     }
-    int h = 2;
-    while (euler_criterion(h, p) == 1)
-        ++h;
+    const int h = least_nonresidue(p);
     std::printf(" h = %d ", h);
 
     int exp2 = p - 1;

@@ -22,9 +22,7 @@ void run_sqrt_halving_small(int p, int a)
         std::printf(" %d n'est pas un carre ", a);
         return;
     }
-    int h = 2;
-    while (euler_criterion(h, p) == 1)
-        ++h;
+    const int h = least_nonresidue(p);
     std::printf(" h = %d ", h);
 
     // a^exp1 . h^exp2 = 1: a is a residue, and h^(p-1) = 1 by Fermat.

@@ -33,9 +33,7 @@ void run_sqrt_tonelli(int p, int a)
         std::printf(" %d n'est pas un carre ", a);
         return;
     }
-    int h = 2;
-    while (euler_criterion(h, p) == 1)
-        ++h;
+    const int h = least_nonresidue(p);
     std::printf(" h = %d ", h);
 
     // p - 1 = 2^j q with q odd.

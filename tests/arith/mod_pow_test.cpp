@@ -75,6 +75,16 @@ TEST(EulerCriterion, HalfOfTheUnitsAreResidues)
     }
 }
 
+TEST(LeastNonresidue, FirstNonResidueOfEachPrime)
+{
+    EXPECT_EQ(least_nonresidue(36097), 5);
+    EXPECT_EQ(least_nonresidue(89), 3);
+    EXPECT_EQ(least_nonresidue(3), 2);
+    EXPECT_EQ(least_nonresidue(7), 3);
+    EXPECT_EQ(least_nonresidue(23), 5);
+    EXPECT_EQ(least_nonresidue(57649, euler_criterion_guarded), 13);
+}
+
 TEST(IntPow, Counts)
 {
     EXPECT_EQ(int_pow(2, 0), 1);

@@ -15,21 +15,6 @@ std::string run(int p, int a)
     return capture_stdout([=] { run_sqrt_halving_large(p, a); });
 }
 
-// The root printed in the line " \n\nRacine carree = r\n".
-int printed_root(const std::string& out)
-{
-    const auto at = out.rfind(" = ");
-    return at == std::string::npos ? -1 : std::stoi(out.substr(at + 3));
-}
-
-int twos_in(int n)
-{
-    int count = 0;
-    for (; n % 2 == 0; n /= 2)
-        ++count;
-    return count;
-}
-
 // The figures of the compiled-in run: no header, h = 13, the opening identity
 // with 28824 and 57648, three halvings, root 6745.
 TEST(SqrtHalvingLargeExpected, HoldsEveryQuotedFigure)

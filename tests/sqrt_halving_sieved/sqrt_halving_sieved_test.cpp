@@ -28,21 +28,6 @@ std::string run_root(int p, int a)
     return capture_stdout([=] { run_halving_root(p, a); });
 }
 
-// The root printed at the end of the line " Racine carree de a modulo p = r\n".
-int printed_root(const std::string& out)
-{
-    const auto at = out.rfind(" = ");
-    return at == std::string::npos ? -1 : std::stoi(out.substr(at + 3));
-}
-
-int twos_in(int n)
-{
-    int count = 0;
-    for (; n % 2 == 0; n /= 2)
-        ++count;
-    return count;
-}
-
 // The figures of the compiled-in run: p = 36097 chosen from the sieve, a = 9961,
 // h = 5, the opening identity, seven halvings, root 5099.
 TEST(SqrtHalvingSievedExpected, HoldsEveryQuotedFigure)

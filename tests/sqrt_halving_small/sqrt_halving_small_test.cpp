@@ -14,22 +14,6 @@ std::string run(int p, int a)
     return capture_stdout([=] { run_sqrt_halving_small(p, a); });
 }
 
-// The root printed at the end of the line " Racine carree de a modulo p = r\n".
-int printed_root(const std::string& out)
-{
-    const auto at = out.rfind(" = ");
-    return at == std::string::npos ? -1 : std::stoi(out.substr(at + 3));
-}
-
-// The number of factors 2 in n > 0.
-int twos_in(int n)
-{
-    int count = 0;
-    for (; n % 2 == 0; n /= 2)
-        ++count;
-    return count;
-}
-
 // The figures of the compiled-in run: 22 modulo 89, non-residue 3, the opening
 // identity with 44 and 88, two halvings (22, 88) and (11, 44), root 17.
 TEST(SqrtHalvingSmallExpected, HoldsEveryQuotedFigure)

@@ -36,3 +36,17 @@ int count_occurrences(const std::string& text, const std::string& fragment)
         ++count;
     return count;
 }
+
+int printed_root(const std::string& text)
+{
+    const std::size_t at = text.rfind(" = ");
+    return at == std::string::npos ? -1 : std::stoi(text.substr(at + 3));
+}
+
+int twos_in(int n)
+{
+    int count = 0;
+    for (; n % 2 == 0; n /= 2)
+        ++count;
+    return count;
+}

@@ -23,3 +23,10 @@ inline std::string expected_transcript(const std::string& name)
 
 // The number of non-overlapping occurrences of fragment in text.
 int count_occurrences(const std::string& text, const std::string& fragment);
+
+// The number after the last " = " of a transcript (the value of its root
+// line), or -1 when there is none.
+int printed_root(const std::string& text);
+
+// The number of factors 2 in n > 0: the halvings that p - 1 = 2^k q allows.
+int twos_in(int n);
