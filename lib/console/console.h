@@ -8,3 +8,7 @@
 // after a one-line message on standard error when standard output could not
 // be written (a full disk, /dev/full, a closed pipe).
 int closing_pause(const char* program);
+
+// Flushes standard output: true when everything printed so far was written,
+// otherwise false after that one-line message on standard error.
+bool output_written(const char* program);

@@ -1,9 +1,8 @@
 #include "self_avoiding_walks.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "console.h"
 #include "raster.h"
 
 namespace {
@@ -109,11 +108,7 @@ int run_self_avoiding_walks(void (*show)(), void (*wait)())
 
     std::printf("  Nombre(%d)=%ld", walk_length, static_cast<long>(walk_count));
     // Out before the wait, so that the count shows while the window waits.
-    errno = 0;
-    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
-    if (!written)
-        std::fprintf(stderr, "self_avoiding_walks: ecriture impossible sur la sortie standard: %s\n",
-                     errno != 0 ? std::strerror(errno) : "erreur d'ecriture");
+    const bool written = output_written("self_avoiding_walks");
     wait();
     return written ? 0 : 1;
 }
