@@ -6,8 +6,9 @@ set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config libgtest-dev libsdl1.2-compat-dev)
 # Xvfb, xdotool, xwd and ImageMagick for the real-window gallery tests,
-# PARI/GP for the cross-checks, valgrind for the memory checks.
-test_packages=(xvfb xdotool x11-apps imagemagick pari-gp valgrind)
+# PARI/GP for the cross-checks, valgrind for the memory checks, Python for
+# the generator of the census transcript.
+test_packages=(xvfb xdotool x11-apps imagemagick pari-gp valgrind python3)
 
 case ${1:-run} in
 run) wanted=("${run_packages[@]}") ;;
