@@ -10,9 +10,14 @@ namespace {
 // Below this bound a square fits: 39999^2 = 1599920001.
 constexpr int small_factor = 39999;
 
+// x*y formed exactly in 64 bits, then reduced by repeated subtraction like
+// every other product here: up to c - 1 subtractions.
 int exact_product_mod(int x, int y, int c)
 {
-    return static_cast<int>(std::int64_t{x} * y % c);
+    std::int64_t t = std::int64_t{x} * y;
+    while (t >= c)
+        t -= c;
+    return static_cast<int>(t);
 }
 
 // a^2 mod c for a base up to 65535, in one of three forms.

@@ -11,6 +11,6 @@
 // compacted there; the squares of the residues into `fourth_powers`.
 // Units beyond what the two tables can hold (squares.size(), and four units per
 // entry of fourth_powers) end the run after the listing of the units, with
-// "\n\n %d unites modulo %d : les tableaux n'en tiennent que %d "; nothing is
+// "\n\n %zu unites modulo %d : les tableaux n'en tiennent que %zu "; nothing is
 // written past either table. Products stay within 32 bits for n <= 46341.
 void run_residues_133(int p, int q, int n, std::span<int> squares, std::span<int> fourth_powers);

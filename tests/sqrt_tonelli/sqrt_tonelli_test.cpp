@@ -44,9 +44,7 @@ TEST(SqrtTonelli, OtherPrimes)
     // p = 89: 88 = 2^3 * 11, h = 3; 22 has the roots 17 and 72.
     const std::string small = capture_stdout([] { run_sqrt_tonelli(89, 22); });
     EXPECT_TRUE(small.starts_with("\n  p = 89    a = 22\n\n h = 3    j= 3 q= 11\n")) << small;
-    EXPECT_TRUE(small.ends_with(" \n\n Racine carree de 22 modulo 89 = 72\n") ||
-                small.ends_with(" \n\n Racine carree de 22 modulo 89 = 17\n"))
-        << small;
+    EXPECT_TRUE(small.ends_with(" \n\n Racine carree de 22 modulo 89 = 17\n")) << small;
     // p = 3 mod 4: j = 1, the start root a^((q+1)/2) is already right, no pass.
     EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli(11, 5); }),
               "\n  p = 11    a = 5\n\n h = 2    j= 1 q= 5\n"
