@@ -3,22 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "arith.h"
+#include "reference.h"
 
 namespace {
 
 constexpr int big_prime = 57649;
-
-int reference_pow(int a, int b, int c)
-{
-    std::int64_t result = 1;
-    std::int64_t base = a % c;
-    for (; b > 0; b /= 2) {
-        if (b % 2 == 1)
-            result = result * base % c;
-        base = base * base % c;
-    }
-    return static_cast<int>(result);
-}
 
 TEST(ModPowGuarded, QuotedCases)
 {
@@ -47,10 +36,10 @@ TEST(ModPowGuarded, EachSquaringFormAroundItsThresholds)
     for (int c : {big_prime, 65521, 65535}) {
         for (int a : {39998, 39999, 40000, 40001, 46340, 46341, 57647, 57648})
             for (int b : {1, 2, 3, 4, 5, 1000, 28824})
-                EXPECT_EQ(mod_pow_guarded(a, b, c), reference_pow(a, b, c)) << a << "^" << b << " mod " << c;
+                EXPECT_EQ(mod_pow_guarded(a, b, c), power_mod(a, b, c)) << a << "^" << b << " mod " << c;
         for (int a : {65533, 65534}) {
             if (a < c) {
-                EXPECT_EQ(mod_pow_guarded(a, 2, c), reference_pow(a, 2, c)) << a << " mod " << c;
+                EXPECT_EQ(mod_pow_guarded(a, 2, c), power_mod(a, 2, c)) << a << " mod " << c;
             }
         }
     }

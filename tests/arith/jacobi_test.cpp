@@ -4,34 +4,9 @@
 
 #include "arith.h"
 #include "capture.h"
+#include "reference.h"
 
 namespace {
-
-// (a/b) from Euler's criterion over the factorisation of b, a way that shares
-// nothing with the reciprocity reduction.
-int legendre(int a, int p)
-{
-    a %= p;
-    if (a < 0)
-        a += p;
-    if (a == 0)
-        return 0;
-    long long power = 1;
-    for (int i = 0; i < (p - 1) / 2; ++i)
-        power = power * a % p;
-    return power == 1 ? 1 : -1;
-}
-
-int jacobi_by_factors(int a, int b)
-{
-    int symbol = 1;
-    for (int p = 3; b > 1; p += 2)
-        while (b % p == 0) {
-            symbol *= legendre(a, p);
-            b /= p;
-        }
-    return symbol;
-}
 
 TEST(Jacobi, QuotedCases)
 {

@@ -1,23 +1,13 @@
-#include <cstdint>
-
 #include <gtest/gtest.h>
 
 #include "arith.h"
+#include "reference.h"
 
 namespace {
 
 struct PowCase {
     int a, b, c, expected;
 };
-
-// a^b mod c by plain 64-bit multiplication, for comparison.
-int reference_pow(int a, int b, int c)
-{
-    std::int64_t result = 1 % c;
-    for (int i = 0; i < b; ++i)
-        result = result * a % c;
-    return static_cast<int>(result);
-}
 
 TEST(ModPow, QuotedCases)
 {
@@ -41,7 +31,7 @@ TEST(ModPow, AgreesWithPlainPowersForUnreducedBases)
     for (int c : {3, 5, 7, 89, 97, 499})
         for (int a : {0, 1, 2, 17, c - 1, c, c + 1, 3 * c + 2})
             for (int b = 0; b <= 40; ++b)
-                EXPECT_EQ(mod_pow(a, b, c), reference_pow(a, b, c)) << a << "^" << b << " mod " << c;
+                EXPECT_EQ(mod_pow(a, b, c), power_mod(a, b, c)) << a << "^" << b << " mod " << c;
 }
 
 TEST(ModPow, ModulusOneGivesZeroForPositiveExponents)

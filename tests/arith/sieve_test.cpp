@@ -5,24 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "arith.h"
+#include "reference.h"
 
 namespace {
-
-bool is_prime_by_division(int n)
-{
-    if (n < 2)
-        return false;
-    for (int d = 2; d * d <= n; ++d)
-        if (n % d == 0)
-            return false;
-    return true;
-}
 
 std::vector<int> primes_up_to(int limit)
 {
     std::vector<int> primes;
     for (int n = 2; n <= limit; ++n)
-        if (is_prime_by_division(n))
+        if (is_prime_by_trial_division(n))
             primes.push_back(n);
     return primes;
 }
@@ -100,7 +91,7 @@ TEST(SieveInPlace, LeavesEachPrimeAtItsIndex)
     sieve_in_place(table, 549);
     int primes = 0;
     for (int j = 0; j <= 549; ++j) {
-        ASSERT_EQ(table[j], is_prime_by_division(j) ? j : 0) << j;
+        ASSERT_EQ(table[j], is_prime_by_trial_division(j) ? j : 0) << j;
         primes += table[j] != 0;
     }
     EXPECT_EQ(primes, 101);

@@ -1,4 +1,3 @@
-#include <cstdint>
 #include <cstdio>
 #include <numeric>
 #include <string>
@@ -8,21 +7,12 @@
 
 #include "capture.h"
 #include "euler_jacobi_census.h"
+#include "reference.h"
 #include "text.h"
 
 namespace {
 
-// By definition, for the checks of the expected file: every divisor tried,
-// phi by counting the units, Jacobi's symbol as the product of the Legendre
-// symbols of the prime factors (each by Euler's criterion), all in 64 bits.
-bool plainly_prime(int n)
-{
-    for (int d = 2; d < n; ++d)
-        if (n % d == 0)
-            return false;
-    return n >= 2;
-}
-
+// phi(n) by counting the units, for the checks of the expected file.
 int units(int n)
 {
     int count = 0;
@@ -32,31 +22,11 @@ int units(int n)
     return count;
 }
 
-std::int64_t power_mod(std::int64_t a, std::int64_t e, std::int64_t m)
-{
-    std::int64_t result = 1 % m;
-    for (a %= m; e > 0; e /= 2, a = a * a % m)
-        if (e % 2 == 1)
-            result = result * a % m;
-    return result;
-}
-
-int symbol_by_factors(int i, int n)
-{
-    int symbol = 1;
-    for (int p = 2, rest = n; rest > 1; ++p)
-        for (; rest % p == 0; rest /= p) {
-            const std::int64_t euler = power_mod(i, (p - 1) / 2, p);
-            symbol *= euler == p - 1 ? -1 : static_cast<int>(euler);
-        }
-    return symbol;
-}
-
 int agreements_by_definition(int n)
 {
     int count = 0;
     for (int i = 2; i < n; ++i)
-        if ((symbol_by_factors(i, n) + n) % n == power_mod(i, (n - 1) / 2, n))
+        if ((jacobi_by_factors(i, n) + n) % n == power_mod(i, (n - 1) / 2, n))
             ++count;
     return count;
 }
@@ -120,7 +90,7 @@ TEST(EulerJacobiCensusExpected, OneBlockPerOddCompositeWithTheMarkersQuoted)
 {
     std::vector<int> composites;
     for (int n = 3; n <= 499; n += 2)
-        if (!plainly_prime(n))
+        if (!is_prime_by_trial_division(n))
             composites.push_back(n);
     std::vector<int> listed;
     std::vector<int> equal;
@@ -203,7 +173,7 @@ TEST(EulerJacobiCensusIsPrime, AgreesWithEveryDivisorTriedUpTo20000)
     // Squares of either member of a pair (25, 49, 121, 169, 289, 361, ...) are
     // where an early or late bound would show.
     for (int n = 2; n <= 20000; ++n)
-        ASSERT_EQ(is_prime(n), plainly_prime(n) ? 1 : 0) << n;
+        ASSERT_EQ(is_prime(n), is_prime_by_trial_division(n) ? 1 : 0) << n;
 }
 
 TEST(EulerJacobiCensusFactorize, FillsTheTablesFromSlotZero)

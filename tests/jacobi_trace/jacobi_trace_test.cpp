@@ -5,6 +5,7 @@
 #include "arith.h"
 #include "capture.h"
 #include "jacobi_trace.h"
+#include "reference.h"
 #include "text.h"
 
 namespace {
@@ -19,29 +20,17 @@ TEST(JacobiTraceExpected, IsTheQuotedTranscript)
     EXPECT_EQ(expected_transcript("jacobi_trace"), "\n -1 (22 35)\n -1 (2 11)\n (70/127) : 1");
 }
 
-// (a/p) for an odd prime p from the squares modulo p themselves.
-int legendre_by_squares(int a, int p)
-{
-    a %= p;
-    if (a == 0)
-        return 0;
-    for (int x = 1; x < p; ++x)
-        if (x * x % p == a)
-            return 1;
-    return -1;
-}
-
 TEST(JacobiTraceExpected, StepsKeepTheSymbol)
 {
     // (70/127) = (2/127)(5/127)(7/127) = (+1)(-1)(-1), and each traced
     // step sign * (a'/b') still equals it: -(22/35) and -(2/11) with (2/11) = -1.
     const std::string expected = expected_transcript("jacobi_trace");
-    EXPECT_EQ(legendre_by_squares(2, 127), 1);
-    EXPECT_EQ(legendre_by_squares(5, 127), -1);
-    EXPECT_EQ(legendre_by_squares(7, 127), -1);
-    EXPECT_EQ(legendre_by_squares(70, 127), 1);
-    EXPECT_EQ(legendre_by_squares(2, 11), -1);
-    EXPECT_EQ(legendre_by_squares(22, 5) * legendre_by_squares(22, 7), -1);  // (22/35)
+    EXPECT_EQ(jacobi_by_factors(2, 127), 1);
+    EXPECT_EQ(jacobi_by_factors(5, 127), -1);
+    EXPECT_EQ(jacobi_by_factors(7, 127), -1);
+    EXPECT_EQ(jacobi_by_factors(70, 127), 1);
+    EXPECT_EQ(jacobi_by_factors(2, 11), -1);
+    EXPECT_EQ(jacobi_by_factors(22, 35), -1);  // (22/35)
     EXPECT_TRUE(contains_in_order(expected, {"\n -1 (22 35)", "\n -1 (2 11)", "\n (70/127) : 1"}));
     EXPECT_FALSE(expected.ends_with("\n"));
 }

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,28 +8,19 @@
 
 #include "capture.h"
 #include "primes_17_square.h"
+#include "reference.h"
 #include "text.h"
 
 namespace {
 
 const std::string header_17 = "\n\n  17 est un carr\xC3\xA9 pour p = ";
 
-bool is_prime(int m)
-{
-    if (m < 2)
-        return false;
-    for (int d = 2; d * d <= m; ++d)
-        if (m % d == 0)
-            return false;
-    return true;
-}
-
 // The odd primes 3 <= p <= limit, other than excluded, that pass the rule.
 std::vector<int> odd_primes_where(int limit, int excluded, const std::function<bool(int)>& rule)
 {
     std::vector<int> primes;
     for (int p = 3; p <= limit; ++p)
-        if (is_prime(p) && p != excluded && rule(p))
+        if (is_prime_by_trial_division(p) && p != excluded && rule(p))
             primes.push_back(p);
     return primes;
 }
@@ -40,15 +30,6 @@ bool square_mod_17(int p)
 {
     const std::array squares{1, 2, 4, 8, 9, 13, 15, 16};
     return std::find(squares.begin(), squares.end(), p % 17) != squares.end();
-}
-
-std::vector<int> numbers_of(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<int> numbers;
-    for (int x; in >> x;)
-        numbers.push_back(x);
-    return numbers;
 }
 
 std::string run(std::span<int> table, int number, int limit)

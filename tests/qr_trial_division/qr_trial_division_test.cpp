@@ -6,6 +6,7 @@
 
 #include "capture.h"
 #include "qr_trial_division.h"
+#include "reference.h"
 #include "text.h"
 
 namespace {
@@ -20,14 +21,6 @@ std::string prime_line(int n, int count)
 {
     return "\n  " + std::to_string(n) + "  :   (" + std::to_string(count) + ")   * " + std::to_string(n) +
            " est un nombre premier";
-}
-
-bool plainly_prime(int n)
-{
-    for (int d = 2; d < n; ++d)
-        if (n % d == 0)
-            return false;
-    return n >= 2;
 }
 
 TEST(QrTrialDivisionExpected, HoldsTheQuotedTable)
@@ -100,7 +93,7 @@ TEST(QrTrialDivision, The48TrialDivisorsBelow549)
     ASSERT_EQ(marked.size(), 48U);
     EXPECT_EQ(std::vector<int>(marked.begin(), marked.begin() + 8), (std::vector<int>{7, 11, 17, 43, 53, 59, 61, 67}));
     for (const int j : marked) {
-        EXPECT_TRUE(plainly_prime(j)) << j;
+        EXPECT_TRUE(is_prime_by_trial_division(j)) << j;
         EXPECT_NE(std::find(qr15_residues, qr15_residues + 8, j % 60), qr15_residues + 8) << j;
     }
     EXPECT_LT(marked.back(), 549);
@@ -122,7 +115,7 @@ TEST(QrTrialDivisionHasSqrt15, SmallModuli)
 TEST(QrTrialDivisionHasSqrt15, PrimesInTheEightClassesExactly)
 {
     for (int p = 17; p < 2000; ++p) {
-        if (!plainly_prime(p))
+        if (!is_prime_by_trial_division(p))
             continue;
         const bool in_class = std::find(qr15_residues, qr15_residues + 8, p % 60) != qr15_residues + 8;
         ASSERT_EQ(has_sqrt_15(p), in_class ? 1 : 0) << p;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "capture.h"
 #include "picture.h"
 #include "raster.h"
 
@@ -303,25 +304,6 @@ TEST_F(RasterOffscreen, CircleIsClippedToTheWindow)
     EXPECT_TRUE(take_all_ink().empty());
     draw_circle(400, -1, 2, ink);
     EXPECT_EQ(take_all_ink(), (PixelSet{{400, 1}, {399, 1}, {401, 1}, {399, 0}, {401, 0}, {398, 0}, {402, 0}}));
-}
-
-// Standard error of an in-process call.
-std::string capture_stderr(void (*call)())
-{
-    std::fflush(stderr);
-    std::FILE* sink = std::tmpfile();
-    const int saved = dup(STDERR_FILENO);
-    dup2(fileno(sink), STDERR_FILENO);
-    call();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    std::string text;
-    std::rewind(sink);
-    for (int c; (c = std::fgetc(sink)) != EOF;)
-        text += static_cast<char>(c);
-    std::fclose(sink);
-    return text;
 }
 
 bool opened = false;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,15 +18,6 @@ const std::string continuation =
     "  123  130  \n Nombre de carres = 27 \n\n 1  4  9  11  16  23  25  30  36  39  43  44  58  64  74 \n 81  85"
     "  92  93  99  100  102  106  120  121  123  130 \n\n 1  16  81  121  123  130  93  102  99  58  120  74  39 \n"
     " 106  23  44  43  85  4  92  25  30  64  36  11  100  9 ";
-
-std::vector<int> numbers_of(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<int> numbers;
-    for (int x; in >> x;)
-        numbers.push_back(x);
-    return numbers;
-}
 
 // The four listings of a transcript, separated by the empty lines of puts("\n").
 std::vector<std::string> listings(const std::string& transcript)

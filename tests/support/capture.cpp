@@ -4,17 +4,20 @@
 #include <stdexcept>
 #include <unistd.h>
 
-std::string capture_stdout(const std::function<void()>& call)
+namespace {
+
+// What call writes to stream (whose descriptor is fd), through a temporary file.
+std::string capture(std::FILE* stream, int fd, const std::function<void()>& call)
 {
-    std::fflush(stdout);
+    std::fflush(stream);
     std::FILE* sink = std::tmpfile();
     if (sink == nullptr)
         throw std::runtime_error("tmpfile failed");
-    const int saved = dup(STDOUT_FILENO);
-    dup2(fileno(sink), STDOUT_FILENO);
+    const int saved = dup(fd);
+    dup2(fileno(sink), fd);
     call();
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
+    std::fflush(stream);
+    dup2(saved, fd);
     close(saved);
 
     std::string text;
@@ -24,4 +27,16 @@ std::string capture_stdout(const std::function<void()>& call)
         text.append(buffer, n);
     std::fclose(sink);
     return text;
+}
+
+} // namespace
+
+std::string capture_stdout(const std::function<void()>& call)
+{
+    return capture(stdout, STDOUT_FILENO, call);
+}
+
+std::string capture_stderr(const std::function<void()>& call)
+{
+    return capture(stderr, STDERR_FILENO, call);
 }

@@ -1,4 +1,4 @@
-// Standard output of an in-process call, for programs whose computation
+// Standard output or standard error of an in-process call, for code that
 // prints with printf.
 #pragma once
 
@@ -6,3 +6,4 @@
 #include <string>
 
 std::string capture_stdout(const std::function<void()>& call);
+std::string capture_stderr(const std::function<void()>& call);

@@ -50,3 +50,12 @@ int twos_in(int n)
         ++count;
     return count;
 }
+
+std::vector<int> numbers_of(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<int> numbers;
+    for (int x; in >> x;)
+        numbers.push_back(x);
+    return numbers;
+}

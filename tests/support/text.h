@@ -24,6 +24,10 @@ inline std::string expected_transcript(const std::string& name)
 // The number of non-overlapping occurrences of fragment in text.
 int count_occurrences(const std::string& text, const std::string& fragment);
 
+// The integers of a text, in order, read as whitespace-separated numbers up
+// to the first thing that is not one.
+std::vector<int> numbers_of(const std::string& text);
+
 // The number after the last " = " of a transcript (the value of its root
 // line), or -1 when there is none.
 int printed_root(const std::string& text);
