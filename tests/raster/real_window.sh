@@ -38,6 +38,10 @@ trap cleanup EXIT
 
 fail() {
     echo "$name: $*"
+    if [ -s "$work/xvfb.log" ]; then
+        echo "Xvfb's log:"
+        cat "$work/xvfb.log"
+    fi
     if [ -s "$work/stderr" ]; then
         echo "its standard error:"
         cat "$work/stderr"
@@ -57,7 +61,10 @@ done
 [ $pages -gt 0 ] || fail "gallery_pages wrote no page"
 
 # Xvfb picks a free display itself and writes its number once it accepts clients.
-timeout -k 5 150 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Without -noreset it resets whenever its last client leaves, and a client that
+# connects during the reset is refused: the first xdotool search below can
+# leave just as the program connects.
+timeout -k 5 150 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
