@@ -50,26 +50,12 @@ void for_each_line_pixel(int x0, int y0, int x1, int y1, Visit&& visit)
     int x = x0;
     int y = y0;
     visit(x, y);
-    if (dx == 0) {
-        for (int i = 0; i < ady; ++i) {
-            y += sy;
-            visit(x, y);
-        }
-    } else if (dy == 0) {
-        for (int i = 0; i < adx; ++i) {
-            x += sx;
-            visit(x, y);
-        }
-    } else if (adx == ady) {
-        for (int i = 0; i < adx; ++i) {
-            x += sx;
-            y += sy;
-            visit(x, y);
-        }
-    } else if (adx > ady) {
-        // The error starts at 0 and the minor step waits until it reaches
-        // the major length: the minor steps come late.
-        int err = 0;
+    // The error starts at 0 and the minor step waits until it reaches the
+    // major length: the minor steps come late. Vertical, horizontal and
+    // diagonal lines need no case of their own: a minor length of 0 never
+    // steps, one equal to the major length steps every time.
+    int err = 0;
+    if (adx > ady) {
         for (int i = 0; i < adx; ++i) {
             err += ady;
             x += sx;
@@ -80,7 +66,6 @@ void for_each_line_pixel(int x0, int y0, int x1, int y1, Visit&& visit)
             visit(x, y);
         }
     } else {
-        int err = 0;
         for (int i = 0; i < ady; ++i) {
             err += adx;
             y += sy;
