@@ -18,7 +18,7 @@ cmake --build "$build" --target gallery_pages >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for gallery in lattice_paths self_avoiding_walks; do
-    "$build/tests/raster/gallery_pages" "$gallery" "$work" >/dev/null
+    "$build/tests/window/gallery_pages" "$gallery" "$work" >/dev/null
 done
 
 mkdir -p docs

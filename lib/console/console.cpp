@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "key.h"
+
 bool output_written(const char* program)
 {
     // A write error met on the way sticks to the stream; flushing meets the
@@ -20,6 +22,6 @@ int closing_pause(const char* program)
 {
     // The whole transcript is out before the program waits for its key.
     const bool written = output_written(program);
-    std::getchar();
+    wait_for_key();
     return written ? 0 : 1;
 }

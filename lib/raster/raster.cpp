@@ -68,14 +68,6 @@ void ticks(int x0, int y0, int x1, int y1, int half_width, float len, Uint32 col
 
 } // namespace
 
-bool open_window(const char* program)
-{
-    screen = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF) : nullptr;
-    if (screen == nullptr)
-        std::fprintf(stderr, "%s: ouverture de la fenetre impossible: %s\n", program, SDL_GetError());
-    return screen != nullptr;
-}
-
 void put_pixel(int x, int y, Uint32 value)
 {
     const bool locked = lock_screen();
@@ -115,12 +107,4 @@ void draw_circle(int cx, int cy, int radius, Uint32 colour)
     const bool locked = lock_screen();
     for_each_circle_pixel(cx, cy, radius, [colour](int x, int y) { *word_at(x, y) = colour; });
     unlock_screen(locked);
-}
-
-void wait_key_or_quit()
-{
-    SDL_Event event;
-    while (SDL_WaitEvent(&event) == 1)
-        if (event.type == SDL_KEYDOWN || event.type == SDL_QUIT)
-            return;
 }
