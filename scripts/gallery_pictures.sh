@@ -17,12 +17,14 @@ cmake --build "$build" --target gallery_pages >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for gallery in lattice_paths self_avoiding_walks; do
+# The galleries are the programs of kind gallery in the catalogue.
+galleries=$(awk -F '\t' '$2 == "gallery" { print $1 }' programs/catalogue.tsv)
+mkdir -p docs
+for gallery in $galleries; do
     "$build/tests/window/gallery_pages" "$gallery" "$work" >/dev/null
+    rm -f "docs/$gallery-page"*.png
 done
 
-mkdir -p docs
-rm -f docs/lattice_paths-page*.png docs/self_avoiding_walks-page*.png
 for ppm in "$work"/*.ppm; do
     png=docs/$(basename "${ppm%.ppm}").png
     # No time stamps: the same pages give the same files.

@@ -3,12 +3,10 @@
 // really written.
 #pragma once
 
+#include "output.h"
+
 // Flushes standard output, waits for one character on standard input (end of
 // file ends the wait at once) and returns the exit status for main: 0, or 1
-// after a one-line message on standard error when standard output could not
-// be written (a full disk, /dev/full, a closed pipe).
+// after output_written's one-line message on standard error when standard
+// output could not be written.
 int closing_pause(const char* program);
-
-// Flushes standard output: true when everything printed so far was written,
-// otherwise false after that one-line message on standard error.
-bool output_written(const char* program);

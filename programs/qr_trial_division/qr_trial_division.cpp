@@ -3,37 +3,37 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 
 #include "arith.h"
 
-int prime_table[PRIME_TABLE_SIZE];
 const int qr15_residues[8] = {1, 7, 11, 17, 43, 49, 53, 59};
 
 namespace {
 
 // Marks the primes j < limit in the eight classes (entry 1 is 0: 1 is never marked).
-void mark_candidates(int limit)
+void mark_candidates(std::span<int> table, int limit)
 {
     for (const int r : qr15_residues)
         for (int j = r; j < limit; j += 60)
-            if (prime_table[j] != 0)
-                prime_table[j] = CANDIDATE;
+            if (table[j] != 0)
+                table[j] = CANDIDATE;
 }
 
-int count_candidates(int limit)
+int count_candidates(std::span<const int> table, int limit)
 {
     int count = 0;
     for (int j = 2; j < limit; ++j)
-        if (prime_table[j] == CANDIDATE)
+        if (table[j] == CANDIDATE)
             ++count;
     return count;
 }
 
 // The smallest marked j < limit that divides n, or 0.
-int smallest_candidate_divisor(int n, int limit)
+int smallest_candidate_divisor(std::span<const int> table, int n, int limit)
 {
     for (int j = 2; j < limit; ++j)
-        if (prime_table[j] == CANDIDATE && n % j == 0)
+        if (table[j] == CANDIDATE && n % j == 0)
             return j;
     return 0;
 }
@@ -50,22 +50,22 @@ int has_sqrt_15(int n)
     return 0;
 }
 
-void run_qr_trial_division(int first, int last)
+void run_qr_trial_division(std::span<int> table, int first, int last)
 {
     for (int n = first; n <= last; n += 2) {
         // Rebuilt for every n, whether printed or not: it wipes the last marks.
         const int limit = static_cast<int>(std::sqrt(n)) + 1;
-        sieve_in_place(prime_table, limit);
+        sieve_in_place(table, limit);
         if (has_sqrt_15(n) != 1)
             continue;
         if (n % 5 == 0 || n % 3 == 0)
             continue;
         std::printf("\n  %d  :  ", n);
-        mark_candidates(limit);
-        std::printf(" (%d) ", count_candidates(limit));
+        mark_candidates(table, limit);
+        std::printf(" (%d) ", count_candidates(table, limit));
         // Every prime factor of n lies in the eight classes: the smallest one,
         // if n is composite, is at most sqrt(n) and marked.
-        const int divisor = smallest_candidate_divisor(n, limit);
+        const int divisor = smallest_candidate_divisor(table, n, limit);
         if (divisor != 0)
             std::printf(" *** diviseur = %d  ***", divisor);
         else

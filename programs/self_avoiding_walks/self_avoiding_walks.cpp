@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "console.h"
+#include "output.h"
 #include "raster.h"
 
 namespace {

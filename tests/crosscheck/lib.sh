@@ -11,9 +11,13 @@ if ! command -v gp >/dev/null 2>&1; then
     exit 77
 fi
 
+# Every program a check runs, gp included, is stopped after this many seconds:
+# a hung program fails its check instead of holding up the run.
+limit=60
+
 # The transcript of a console program, its pause answered by end of file.
 transcript() {
-    "$1" </dev/null
+    timeout "$limit" "$1" </dev/null
 }
 
 # Stops the check when a value could not be read from the transcript.
@@ -43,7 +47,7 @@ gp_verify() {
         echo 'done() = print(facts, " facts checked, ", failures, " wrong"); if (!failures, print("all facts hold"));'
         cat
         echo 'done();'
-    } | gp -q 2>&1)
+    } | timeout "$limit" gp -q 2>&1)
     echo "$out"
     # gp reports its own errors with "***" and goes on: they fail the check too.
     ! echo "$out" | grep -q '\*\*\*' && [ "$(echo "$out" | tail -n 1)" = "all facts hold" ]
@@ -58,4 +62,23 @@ root_facts() {
     echo "check(isprime($p), \"$p is prime\");"
     echo "check(Mod($r, $p)^2 == $a, \"$r^2 = $a mod $p\");"
     echo "check($h == least_nonresidue($p), \"$h is the least non-residue mod $p\");"
+}
+
+# The facts of the root line " Racine carree de a modulo p = r" and of " h = ..."
+# in the transcript given.
+printed_root_facts() {
+    local a p r h
+    read -r a p r < <(echo "$1" | sed -n 's/^ Racine carree de \([0-9]*\) modulo \([0-9]*\) = \([0-9]*\)$/\1 \2 \3/p')
+    h=$(echo "$1" | sed -n 's/^ h = \([0-9]*\) .*/\1/p')
+    root_facts "$a" "$p" "$r" "$h"
+}
+
+# A gallery under SDL's dummy video driver with every wait answered by the
+# key-press shim: GALLERY RUN KEY_PRESSES leaves its standard output in
+# $work/RUN.out and its figures and waits in $work/RUN.log.
+run_gallery() {
+    # In a sanitizer build the preloaded library comes before ASan's runtime, which is harmless here.
+    # Preloaded into the gallery alone, not into timeout, whose exit would write the log too.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 SDL_VIDEODRIVER=dummy \
+        GALLERY_LOG=$work/$2.log timeout "$limit" env LD_PRELOAD="$3" "$1" </dev/null >"$work/$2.out"
 }

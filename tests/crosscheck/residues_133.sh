@@ -1,5 +1,6 @@
-# The units, the residues, their count and their squares modulo n (argument 2).
+# The units, the residues, their count and their squares modulo n = 133 = 7 x 19.
 . "$(dirname "$0")/lib.sh"
+n=133
 out=$(transcript "$1")
 # Blocks are separated by an empty line: units, residues with the count, the
 # residues again, their squares.
@@ -11,7 +12,7 @@ again=$(block 3 | gp_vector)
 squares=$(block 4 | gp_vector)
 need "$count" "the count line"
 gp_verify <<GP
-n = $2; u = $units; r = $residues; r2 = $again; s = $squares;
+n = $n; u = $units; r = $residues; r2 = $again; s = $squares;
 check(u == select(j -> gcd(j, n) == 1, [1 .. n - 1]), "the units in increasing order");
 check(r == Set(apply(j -> j^2 % n, u)), "the distinct squares of the units, increasing");
 check($count == #r && $count == eulerphi(n) / 4, "the count of residues");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,14 @@
 #include "text.h"
 
 namespace {
+
+// The program's table size; kept between runs, as the program keeps it between numbers.
+std::array<int, 1000> table{};
+
+std::string run(int first, int last)
+{
+    return capture_stdout([=] { run_qr_trial_division(table, first, last); });
+}
 
 std::string divisor_line(int n, int count, int divisor)
 {
@@ -50,7 +59,16 @@ TEST(QrTrialDivisionExpected, HoldsTheQuotedTable)
 
 TEST(QrTrialDivision, CompiledInInstanceMatchesTheExpectedTranscript)
 {
-    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(300725, 300999); }),
+    EXPECT_EQ(run(300725, 300999),
+              expected_transcript("qr_trial_division"));
+}
+
+// floor(sqrt(300999)) + 1 = 549 is the last index the run sieves: 550 entries
+// are the fewest it needs, and it reads and writes nothing past them.
+TEST(QrTrialDivision, SmallestTableTheRangeAllowsGivesTheSameTranscript)
+{
+    std::vector<int> fewest(550);
+    EXPECT_EQ(capture_stdout([&] { run_qr_trial_division(fewest, 300725, 300999); }),
               expected_transcript("qr_trial_division"));
 }
 
@@ -58,37 +76,37 @@ TEST(QrTrialDivision, SmallRangesTakeEveryPath)
 {
     // limit 8, one trial divisor (7): 49 = 7^2; 51 = 3 * 17 and 55 = 5 * 11
     // have a root of 15 and are skipped; 57 = 3 * 19 has none; 53, 59, 61 prime.
-    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(49, 61); }),
+    EXPECT_EQ(run(49, 61),
               divisor_line(49, 1, 7) + prime_line(53, 1) + prime_line(59, 1) + prime_line(61, 1));
     // The divisor sqrt(n) itself is tried: limit = floor(sqrt(n)) + 1.
-    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(121, 121); }), divisor_line(121, 2, 11));
-    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(289, 289); }), divisor_line(289, 3, 17));
+    EXPECT_EQ(run(121, 121), divisor_line(121, 2, 11));
+    EXPECT_EQ(run(289, 289), divisor_line(289, 3, 17));
     // 119 = 7 * 17 with limit 11: the smallest factor wins.
-    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(119, 119); }), divisor_line(119, 1, 7));
+    EXPECT_EQ(run(119, 119), divisor_line(119, 1, 7));
     // Below 16 no remainder can be 15: nothing is printed.
-    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(1, 15); }), "");
+    EXPECT_EQ(run(1, 15), "");
 }
 
 TEST(QrTrialDivision, EachNumberRebuildsTheTable)
 {
     // 541 = 1 mod 60 is marked for the printed 300977, and restored by the
     // sieve of 300979, which is not printed.
-    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(300977, 300977); }), prime_line(300977, 48));
-    EXPECT_EQ(prime_table[541], CANDIDATE);
-    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(300979, 300979); }), "");
-    EXPECT_EQ(prime_table[541], 541);
+    EXPECT_EQ(run(300977, 300977), prime_line(300977, 48));
+    EXPECT_EQ(table[541], CANDIDATE);
+    EXPECT_EQ(run(300979, 300979), "");
+    EXPECT_EQ(table[541], 541);
     // Marks left above a smaller limit are never read.
-    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(300977, 300977); }), prime_line(300977, 48));
-    EXPECT_EQ(capture_stdout([] { run_qr_trial_division(289, 289); }), divisor_line(289, 3, 17));
-    EXPECT_EQ(prime_table[541], CANDIDATE);
+    EXPECT_EQ(run(300977, 300977), prime_line(300977, 48));
+    EXPECT_EQ(run(289, 289), divisor_line(289, 3, 17));
+    EXPECT_EQ(table[541], CANDIDATE);
 }
 
 TEST(QrTrialDivision, The48TrialDivisorsBelow549)
 {
-    capture_stdout([] { run_qr_trial_division(300727, 300727); });
+    run(300727, 300727);
     std::vector<int> marked;
-    for (int j = 0; j < PRIME_TABLE_SIZE; ++j)
-        if (prime_table[j] == CANDIDATE)
+    for (int j = 0; j < static_cast<int>(table.size()); ++j)
+        if (table[j] == CANDIDATE)
             marked.push_back(j);
     ASSERT_EQ(marked.size(), 48U);
     EXPECT_EQ(std::vector<int>(marked.begin(), marked.begin() + 8), (std::vector<int>{7, 11, 17, 43, 53, 59, 61, 67}));
@@ -97,7 +115,7 @@ TEST(QrTrialDivision, The48TrialDivisorsBelow549)
         EXPECT_NE(std::find(qr15_residues, qr15_residues + 8, j % 60), qr15_residues + 8) << j;
     }
     EXPECT_LT(marked.back(), 549);
-    EXPECT_EQ(prime_table[1], 0);
+    EXPECT_EQ(table[1], 0);
 }
 
 TEST(QrTrialDivisionHasSqrt15, SmallModuli)

@@ -1,16 +1,15 @@
 // Writes the pages of a gallery as its code leaves the surface at each wait,
 // DIR/<gallery>-page<N>.ppm, N = 1, 2, ...:
-//   gallery_pages lattice_paths|self_avoiding_walks DIR
+//   gallery_pages GALLERY DIR
 // The real-window test compares the window with them; scripts/gallery_pictures.sh
 // turns them into the README's pictures.
 #include <cstdio>
 #include <exception>
 #include <string>
 
-#include "lattice_paths.h"
+#include "galleries.h"
 #include "picture.h"
 #include "raster.h"
-#include "self_avoiding_walks.h"
 
 namespace {
 
@@ -28,18 +27,24 @@ void no_show() {}
 
 int main(int argc, char* argv[])
 {
-    const std::string gallery = argc == 3 ? argv[1] : "";
-    if (gallery != "lattice_paths" && gallery != "self_avoiding_walks") {
-        std::fprintf(stderr, "usage: gallery_pages lattice_paths|self_avoiding_walks DIR\n");
+    const Gallery* chosen = nullptr;
+    for (const Gallery& gallery : galleries)
+        if (argc == 3 && argv[1] == std::string(gallery.name))
+            chosen = &gallery;
+    if (chosen == nullptr) {
+        std::string names;
+        for (const Gallery& gallery : galleries) {
+            if (!names.empty())
+                names += '|';
+            names += gallery.name;
+        }
+        std::fprintf(stderr, "usage: gallery_pages %s DIR\n", names.c_str());
         return 2;
     }
     try {
-        prefix = std::string(argv[2]) + "/" + gallery;
+        prefix = std::string(argv[2]) + "/" + chosen->name;
         screen = make_window_surface();
-        if (gallery == "lattice_paths")
-            run_lattice_paths(no_show, save_page);
-        else
-            run_self_avoiding_walks(no_show, save_page);
+        chosen->run(no_show, save_page);
         SDL_FreeSurface(screen);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gallery_pages: %s\n", e.what());

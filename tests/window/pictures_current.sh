@@ -15,7 +15,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-for gallery in lattice_paths self_avoiding_walks; do
+# The galleries are the programs of kind gallery in the catalogue.
+for gallery in $(awk -F '\t' '$2 == "gallery" { print $1 }' "$root/programs/catalogue.tsv"); do
     "$pages_tool" "$gallery" "$work" >/dev/null || exit 1
     page=1
     while [ -f "$work/$gallery-page$page.ppm" ]; do
