@@ -34,13 +34,29 @@ transcript)
     check_output $?
     ;;
 pause)
+    # The program is this script's own child, so that its state can be read;
+    # every wait below has its deadline, and the trap stops it on any exit.
     mkfifo "$work/keys"
-    timeout 60 "$program" <"$work/keys" >"$work/out" &
+    "$program" <"$work/keys" >"$work/out" &
     pid=$!
+    trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
     exec 3>"$work/keys"
+    # Until the transcript is out, the program ends, or it sleeps without
+    # using the processor (blocked on its key): a pause that comes before the
+    # flush is caught then, not at the deadline.
+    idle_samples=0 previous=''
     for _ in $(seq 600); do
         cmp -s "$expected" "$work/out" && break
         kill -0 "$pid" 2>/dev/null || break
+        # Fields 3, 14 and 15 of /proc/PID/stat: the state and the processor time used.
+        now=$(awk '{ sub(/^.*\) /, ""); print $1, $12 + $13 }' "/proc/$pid/stat" 2>/dev/null)
+        if [ "${now%% *}" = S ] && [ "$now" = "$previous" ]; then
+            idle_samples=$((idle_samples + 1))
+            [ $idle_samples -ge 5 ] && break
+        else
+            idle_samples=0
+        fi
+        previous=$now
         sleep 0.1
     done
     sleep 0.3
@@ -54,6 +70,15 @@ pause)
     fi
     printf 'x' >&3
     exec 3>&-
+    # One key ends it at once.
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "still running 5 s after its key"
+        exit 1
+    fi
     wait "$pid"
     check_output $?
     ;;
