@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -163,19 +164,27 @@ std::vector<std::string> written_at_wait;
 std::vector<PixelSet> new_black;      // per figure: pixels that turned black
 std::vector<PixelSet> missing_black;  // per figure: its expected pixels not black after it
 Picture page_of_walk_121;
-std::vector<bool> was_black;
+std::vector<Uint32> before_figure;  // the surface as the previous figure left it
 int output_fd = -1;
 
+// A figure touches a few rows of its tile: whole rows that are unchanged since
+// the previous figure are passed over with one comparison, the others are
+// compared pixel by pixel.
 void record_figure()
 {
     const auto* words = static_cast<const Uint32*>(screen->pixels);
     const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
     const int k = static_cast<int>(new_black.size()) + 1;
     PixelSet turned, missing;
-    for (int i = 0; i < window_width * window_height; ++i) {
-        if (words[i] == black && !was_black[i])
-            turned.emplace(i % window_width, i / window_width);
-        was_black[i] = words[i] == black;
+    for (int y = 0; y < window_height; ++y) {
+        const Uint32* row = words + y * window_width;
+        Uint32* old_row = before_figure.data() + y * window_width;
+        if (std::memcmp(row, old_row, window_width * sizeof(Uint32)) == 0)
+            continue;
+        for (int x = 0; x < window_width; ++x)
+            if (row[x] == black && old_row[x] != black)
+                turned.emplace(x, y);
+        std::memcpy(old_row, row, window_width * sizeof(Uint32));
     }
     if (k <= static_cast<int>(expected_figures.size()))
         for (const auto& [x, y] : expected_figures[k - 1])
@@ -214,7 +223,8 @@ protected:
         written_at_wait.clear();
         new_black.clear();
         missing_black.clear();
-        was_black.assign(window_width * window_height, false);
+        // Not black anywhere: the first figure's pixels all count as turned.
+        before_figure.assign(window_width * window_height, 0x808080);
     }
     void TearDown() override
     {
