@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -158,21 +159,23 @@ std::vector<Uint32> last_words;
 std::vector<PixelSet> figures;  // the pixels each figure changed
 int figures_at_wait = 0;
 
-std::vector<Uint32> words_of(SDL_Surface* surface)
-{
-    const auto* words = static_cast<const Uint32*>(surface->pixels);
-    return std::vector<Uint32>(words, words + window_width * window_height);
-}
-
+// Whole rows unchanged since the previous figure are passed over with one
+// comparison; the others are compared pixel by pixel.
 void record_figure()
 {
-    const std::vector<Uint32> words = words_of(screen);
+    const auto* words = static_cast<const Uint32*>(screen->pixels);
     PixelSet changed;
-    for (int i = 0; i < window_width * window_height; ++i)
-        if (words[i] != last_words[i])
-            changed.emplace(i % window_width, i / window_width);
+    for (int y = 0; y < window_height; ++y) {
+        const Uint32* row = words + y * window_width;
+        Uint32* last_row = last_words.data() + y * window_width;
+        if (std::memcmp(row, last_row, window_width * sizeof(Uint32)) == 0)
+            continue;
+        for (int x = 0; x < window_width; ++x)
+            if (row[x] != last_row[x])
+                changed.emplace(x, y);
+        std::memcpy(last_row, row, window_width * sizeof(Uint32));
+    }
     figures.push_back(changed);
-    last_words = words;
 }
 
 void record_page()
