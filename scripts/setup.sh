@@ -2,6 +2,7 @@
 # Installs the Debian packages the suite needs, only those that are missing.
 #   scripts/setup.sh run    what building and running the programs needs
 #   scripts/setup.sh test   that, and what the tests need
+#   scripts/setup.sh bench  that, and what bench/run.sh measures with
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config libgtest-dev libsdl1.2-compat-dev)
@@ -9,12 +10,15 @@ run_packages=(cmake g++ make pkg-config libgtest-dev libsdl1.2-compat-dev)
 # PARI/GP for the cross-checks, valgrind for the memory checks, Python for
 # the generator of the census transcript.
 test_packages=(xvfb xdotool x11-apps imagemagick pari-gp valgrind python3)
+# hyperfine for the median wall times, GNU time for the peak memory.
+bench_packages=(hyperfine time)
 
 case ${1:-run} in
 run) wanted=("${run_packages[@]}") ;;
 test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+bench) wanted=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
 *)
-    echo "usage: scripts/setup.sh run|test" >&2
+    echo "usage: scripts/setup.sh run|test|bench" >&2
     exit 2
     ;;
 esac

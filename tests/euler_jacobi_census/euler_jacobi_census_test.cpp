@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <numeric>
 #include <string>
@@ -36,6 +37,8 @@ struct Block {
     int count;
     int half;
     std::string text;
+    bool equal;         // the count is phi/2
+    std::string ratio;  // as printed, three decimals
 };
 
 // The blocks "\n  N= %d\n\n **** %d cas d'egalite  phi/2 = %d..." of a transcript.
@@ -47,10 +50,15 @@ std::vector<Block> blocks_of(const std::string& transcript)
     for (std::size_t at = transcript.find(head); at != std::string::npos;) {
         std::size_t next = transcript.find(head, at + 1);
         const std::size_t end = next != std::string::npos ? next : transcript.find(summary, at);
-        Block block{0, 0, 0, transcript.substr(at, end - at)};
+        Block block{0, 0, 0, transcript.substr(at, end - at), false, ""};
+        const std::size_t ratio = block.text.find("rapport=");
         if (std::sscanf(block.text.c_str(), "\n  N= %d\n\n **** %d cas d'egalite  phi/2 = %d", &block.n,
-                        &block.count, &block.half) != 3)
+                        &block.count, &block.half) != 3 ||
+            ratio == std::string::npos)
             ADD_FAILURE() << "unreadable block: " << block.text;
+        else
+            block.ratio = block.text.substr(ratio + 8);
+        block.equal = block.text.find("*** EGALITE ***") != std::string::npos;
         blocks.push_back(block);
         at = next;
     }
@@ -63,30 +71,44 @@ std::string line(int n, int count, int half, const char* marker, const char* rat
            std::to_string(half) + marker + "    rapport=" + ratio;
 }
 
-TEST(EulerJacobiCensusExpected, HoldsEveryQuotedFigure)
+// The figures of the compiled-in run: the blocks of the first and last
+// composites and of those between whose counts the census follows, then the
+// 155 composites and the mean ratio 0.118.
+TEST(EulerJacobiCensusExpectedFile, HoldsTheFiguresOfTheCensus)
 {
     const std::string expected = expected_transcript("euler_jacobi_census");
-    EXPECT_TRUE(expected.starts_with(line(9, 3, 3, "*** EGALITE ***", "1.000") + line(15, 1, 4, "", "0.250")));
-    EXPECT_TRUE(expected.ends_with(line(497, 1, 210, "", "0.005") +
-                                   "\n\n Nombre de composites) 155\n Nombre cas d'\xC3\xA9"
-                                   "galite = 0.118   phi/2"));
-    EXPECT_TRUE(contains_in_order(expected, {
-        line(25, 7, 10, "", "0.700"),
-        line(35, 1, 12, "", "0.083"),
-        line(49, 11, 21, "", "0.524"),
-        line(51, 1, 16, "", "0.062"),
-        line(91, 17, 36, "", "0.472"),
-        line(243, 81, 81, "*** EGALITE ***", "1.000"),
-        line(341, 49, 150, "", "0.327"),
-        line(459, 9, 144, "", "0.062"),
-        line(481, 71, 216, "", "0.329"),
-    }));
+    const std::vector<Block> blocks = blocks_of(expected);
+    ASSERT_EQ(blocks.size(), 155U);
+    EXPECT_EQ(blocks.front().n, 9);
+    EXPECT_EQ(blocks[1].n, 15);
+    EXPECT_EQ(blocks.back().n, 497);
+    const struct {
+        int n, count, half;
+        bool equal;
+        const char* ratio;
+    } figures[] = {
+        {9, 3, 3, true, "1.000"},       {15, 1, 4, false, "0.250"},     {25, 7, 10, false, "0.700"},
+        {35, 1, 12, false, "0.083"},    {49, 11, 21, false, "0.524"},   {51, 1, 16, false, "0.062"},
+        {91, 17, 36, false, "0.472"},   {243, 81, 81, true, "1.000"},   {341, 49, 150, false, "0.327"},
+        {459, 9, 144, false, "0.062"},  {481, 71, 216, false, "0.329"}, {497, 1, 210, false, "0.005"},
+    };
+    for (const auto& f : figures) {
+        const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const Block& b) { return b.n == f.n; });
+        ASSERT_NE(block, blocks.end()) << f.n;
+        EXPECT_EQ(block->count, f.count) << f.n;
+        EXPECT_EQ(block->half, f.half) << f.n;
+        EXPECT_EQ(block->equal, f.equal) << f.n;
+        EXPECT_EQ(block->ratio, f.ratio) << f.n;
+    }
+    // The summary: the number of composites, then the mean of the ratios.
+    const std::string summary = expected.substr(expected.find("\n\n Nombre de composites)"));
+    EXPECT_EQ(figures_of(summary.substr(0, summary.find('\n', 2))), (std::vector<long long>{155}));
+    EXPECT_EQ(summary.substr(summary.rfind(" = ") + 3, 5), "0.118");
     EXPECT_EQ(expected.find("***************************"), std::string::npos);
     EXPECT_EQ(count_occurrences(expected, "\xC3\xA9"), 1);
-    EXPECT_EQ(count_occurrences(expected, " cas d'egalite "), 155);
 }
 
-TEST(EulerJacobiCensusExpected, OneBlockPerOddCompositeWithTheMarkersQuoted)
+TEST(EulerJacobiCensusExpectedFile, OneBlockPerOddCompositeEqualAtThePowersOfThree)
 {
     std::vector<int> composites;
     for (int n = 3; n <= 499; n += 2)
@@ -96,7 +118,7 @@ TEST(EulerJacobiCensusExpected, OneBlockPerOddCompositeWithTheMarkersQuoted)
     std::vector<int> equal;
     for (const Block& block : blocks_of(expected_transcript("euler_jacobi_census"))) {
         listed.push_back(block.n);
-        if (block.text.find("*** EGALITE ***") != std::string::npos)
+        if (block.equal)
             equal.push_back(block.n);
     }
     EXPECT_EQ(listed, composites);
@@ -106,7 +128,7 @@ TEST(EulerJacobiCensusExpected, OneBlockPerOddCompositeWithTheMarkersQuoted)
 
 // Every count and phi/2 of the file by definition, and the single-precision
 // sum of the ratios that the mean 0.118 comes from.
-TEST(EulerJacobiCensusExpected, EveryBlockAgreesWithADirectCount)
+TEST(EulerJacobiCensusExpectedFile, EveryBlockAgreesWithADirectCount)
 {
     float sum = 0;
     for (const Block& block : blocks_of(expected_transcript("euler_jacobi_census"))) {
@@ -160,7 +182,7 @@ TEST(EulerJacobiCensus, MarkerFollowsTheCountAgainstHalf)
     }
 }
 
-TEST(EulerJacobiCensusIsPrime, QuotedCases)
+TEST(EulerJacobiCensusIsPrime, SmallPrimesAndCompositeSquares)
 {
     for (const int n : {2, 3, 5, 7, 11, 13, 499})
         EXPECT_EQ(is_prime(n), 1) << n;
@@ -201,7 +223,7 @@ TEST(EulerJacobiCensusFactorize, FillsTheTablesFromSlotZero)
     EXPECT_EQ(factor_primes[8], 23);
 }
 
-TEST(EulerJacobiCensusTotient, QuotedValuesAndTheUnitCount)
+TEST(EulerJacobiCensusTotient, ValuesOfTheCensusAndTheUnitCount)
 {
     EXPECT_EQ(totient(9), 6);
     EXPECT_EQ(totient(25), 20);
@@ -212,7 +234,7 @@ TEST(EulerJacobiCensusTotient, QuotedValuesAndTheUnitCount)
         ASSERT_EQ(totient(n), units(n)) << n;
 }
 
-TEST(EulerJacobiCensusAgreementCount, PrimesAgreeEverywhereCompositesAsQuoted)
+TEST(EulerJacobiCensusAgreementCount, PrimesAgreeEverywhereCompositesByDefinition)
 {
     // Euler's criterion: for a prime every base 2 .. p - 1 agrees.
     for (const int p : {3, 5, 13, 97, 499})

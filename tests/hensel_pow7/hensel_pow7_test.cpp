@@ -27,7 +27,7 @@ std::string stage_line(const Stage& s)
     return line;
 }
 
-// The quoted table of the compiled-in run: the roots of 2 modulo 7^i.
+// The table of the compiled-in run: the roots of 2 modulo 7^i.
 const std::vector<Stage> table = {
     {2, 49, 10, 39},
     {3, 343, 108, 235},
@@ -38,22 +38,20 @@ const std::vector<Stage> table = {
     {8, 5764801, 1802916, 3961885},
 };
 
-TEST(HenselPow7Expected, HoldsEveryQuotedFigure)
+// The figures of the compiled-in run, in the order printed: the roots 3 and 4
+// of 2 modulo 7, the inverse 1 of 6 = 2 * 3 modulo 7, then for each 7^i of the
+// table i, 7^i and its two roots.
+TEST(HenselPow7ExpectedFile, HoldsTheFiguresOfTheRun)
 {
     const std::string expected = expected_transcript("hensel_pow7");
-    std::string stages;
+    std::vector<long long> figures = {3, 4, 6, 1};
     for (const Stage& s : table)
-        stages += stage_line(s);
-    EXPECT_EQ(expected, "\n *3 4\n **6 1" + stages);
-    // Four blanks between the modulus and the first root, two from each format.
-    EXPECT_TRUE(contains_in_order(expected, {"\n *3 4", "\n **6 1", "\n p^2 = 49    10 39",
-                                             "\n p^8 = 5764801    1802916 3961885"}));
-    EXPECT_EQ(count_occurrences(expected, "\n p^"), 7);
+        figures.insert(figures.end(), {s.i, s.P, s.a, s.b});
+    EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
-    EXPECT_TRUE(expected.ends_with("3961885"));
 }
 
-TEST(HenselPow7Expected, TableRowsAreLiftedRootsOfTwo)
+TEST(HenselPow7Table, RowsAreLiftedRootsOfTwo)
 {
     std::int64_t previous_P = 7;
     std::int64_t previous_a = 3;
@@ -89,7 +87,7 @@ struct Inverse {
     int inverse;
 };
 
-TEST(ModInverse, QuotedAndEdgeCases)
+TEST(ModInverse, NormalisedSignAndEdgeCases)
 {
     const Inverse cases[] = {
         {6, 7, 6},     // s = -1 before normalisation: 7 is added once

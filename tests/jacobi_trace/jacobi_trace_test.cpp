@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,24 +16,30 @@ std::string run(int a, int b)
     return capture_stdout([=] { run_jacobi_trace(a, b); });
 }
 
-TEST(JacobiTraceExpected, IsTheQuotedTranscript)
+// The figures of the compiled-in trace, in the order printed: the steps
+// -(22/35) and -(2/11), then (70/127) = 1.
+TEST(JacobiTraceExpectedFile, HoldsTheStepsAndTheSymbol)
 {
-    EXPECT_EQ(expected_transcript("jacobi_trace"), "\n -1 (22 35)\n -1 (2 11)\n (70/127) : 1");
+    const std::string expected = expected_transcript("jacobi_trace");
+    EXPECT_EQ(figures_of(expected), (std::vector<long long>{-1, 22, 35, -1, 2, 11, 70, 127, 1}));
+    EXPECT_FALSE(expected.ends_with("\n"));
 }
 
-TEST(JacobiTraceExpected, StepsKeepTheSymbol)
+TEST(JacobiTraceExpectedFile, StepsKeepTheSymbol)
 {
     // (70/127) = (2/127)(5/127)(7/127) = (+1)(-1)(-1), and each traced
     // step sign * (a'/b') still equals it: -(22/35) and -(2/11) with (2/11) = -1.
-    const std::string expected = expected_transcript("jacobi_trace");
     EXPECT_EQ(jacobi_by_factors(2, 127), 1);
     EXPECT_EQ(jacobi_by_factors(5, 127), -1);
     EXPECT_EQ(jacobi_by_factors(7, 127), -1);
-    EXPECT_EQ(jacobi_by_factors(70, 127), 1);
-    EXPECT_EQ(jacobi_by_factors(2, 11), -1);
-    EXPECT_EQ(jacobi_by_factors(22, 35), -1);  // (22/35)
-    EXPECT_TRUE(contains_in_order(expected, {"\n -1 (22 35)", "\n -1 (2 11)", "\n (70/127) : 1"}));
-    EXPECT_FALSE(expected.ends_with("\n"));
+    const std::vector<long long> figures = figures_of(expected_transcript("jacobi_trace"));
+    ASSERT_EQ(figures.size(), 9U);
+    const long long symbol = figures[8];
+    EXPECT_EQ(jacobi_by_factors(static_cast<int>(figures[6]), static_cast<int>(figures[7])), symbol);
+    for (std::size_t step = 0; step < 6; step += 3)
+        EXPECT_EQ(figures[step] * jacobi_by_factors(static_cast<int>(figures[step + 1]), static_cast<int>(figures[step + 2])),
+                  symbol)
+            << "step " << step / 3 + 1;
 }
 
 TEST(JacobiTrace, CompiledInInstanceMatchesTheExpectedTranscript)

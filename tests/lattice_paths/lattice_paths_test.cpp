@@ -14,7 +14,7 @@
 
 namespace {
 
-// The quoted layout: 15 figures to a row from (10, 50), anchors 50 pixels
+// The layout: 15 figures to a row from (10, 50), anchors 50 pixels
 // apart, rows 55 apart; figure k counts from 1.
 Pixel anchor(int k)
 {
@@ -32,7 +32,7 @@ std::vector<std::string> paths_in_order()
     return paths;
 }
 
-// The figure of a path at an anchor, from the quoted shapes: the black 4 x 4
+// The figure of a path at an anchor, from the stroke shapes: the black 4 x 4
 // grid of 10-pixel cells, then the red strokes, one cell each.
 void draw_expected_figure(Picture& picture, Pixel at, const std::string& path)
 {
@@ -89,36 +89,36 @@ std::string picture_file()
     return std::string(TEST_DATA_DIR) + "/lattice_paths.page1.txt";
 }
 
-struct QuotedFigure {
+struct SampledFigure {
     int k;
     Pixel at;
     const char* path;
 };
 
-const std::vector<QuotedFigure> quoted_figures = {
+const std::vector<SampledFigure> sampled_figures = {
     {1, {10, 50}, "RRRRUUUU"},   {2, {60, 50}, "RRRURUUU"},    {15, {710, 50}, "RRUUUURR"},
     {16, {10, 105}, "RURRRUUU"}, {70, {460, 270}, "UUUURRRR"},
 };
 
-const std::vector<std::string> quoted_first_row = {
+const std::vector<std::string> first_row = {
     "RRRRUUUU", "RRRURUUU", "RRRUURUU", "RRRUUURU", "RRRUUUUR", "RRURRUUU", "RRURURUU", "RRURUURU",
     "RRURUUUR", "RRUURRUU", "RRUURURU", "RRUURUUR", "RRUUURRU", "RRUUURUR", "RRUUUURR",
 };
 
-TEST(LatticePathsOrder, IsTheQuotedOne)
+TEST(LatticePathsOrder, FirstRowAndSampledFiguresInSearchOrder)
 {
     const std::vector<std::string> paths = paths_in_order();
     ASSERT_EQ(paths.size(), 70u);
-    EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 15), quoted_first_row);
-    for (const QuotedFigure& figure : quoted_figures) {
+    EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 15), first_row);
+    for (const SampledFigure& figure : sampled_figures) {
         EXPECT_EQ(paths[figure.k - 1], figure.path) << "figure " << figure.k;
         EXPECT_EQ(anchor(figure.k), figure.at) << "figure " << figure.k;
     }
 }
 
-// The expected page holds the 70 figures of the quoted order at the quoted
-// anchors, each made of the quoted stroke shapes, and nothing else.
-TEST(LatticePathsExpectedPage, IsTheQuotedLayout)
+// The expected page holds the 70 figures in search order at their
+// anchors, each made of the stroke shapes, and nothing else.
+TEST(LatticePathsExpectedPage, HoldsTheSeventyFiguresOnTheirAnchorsAndNothingElse)
 {
     const Picture page = read_picture(picture_file());
     EXPECT_EQ(bounding_box(page), (Box{8, 8, 750, 270}));
@@ -129,12 +129,12 @@ TEST(LatticePathsExpectedPage, IsTheQuotedLayout)
     EXPECT_TRUE(same_picture(expected, page));
 }
 
-TEST(LatticePathsExpectedPage, ShowsTheQuotedFigures)
+TEST(LatticePathsExpectedPage, ShowsTheFirstRowAndTheSampledFigures)
 {
     const Picture page = read_picture(picture_file());
     for (int k = 1; k <= 15; ++k)
-        EXPECT_EQ(path_in(page, anchor(k)), quoted_first_row[k - 1]) << "figure " << k;
-    for (const QuotedFigure& figure : quoted_figures)
+        EXPECT_EQ(path_in(page, anchor(k)), first_row[k - 1]) << "figure " << k;
+    for (const SampledFigure& figure : sampled_figures)
         EXPECT_EQ(path_in(page, figure.at), figure.path) << "figure " << figure.k;
     // Five rows: the 70th figure is the last, the 71st place stays white.
     EXPECT_EQ(page.at(460, 270), 'r');
@@ -216,10 +216,10 @@ TEST_F(LatticePaths, DrawsEachFigureAtItsAnchorInOrder)
 {
     run_lattice_paths(record_figure, record_page);
     ASSERT_EQ(figures.size(), 70u);
-    for (const QuotedFigure& quoted : quoted_figures)
-        EXPECT_EQ(figures[quoted.k - 1], expected_figure(quoted.at, quoted.path)) << "figure " << quoted.k;
+    for (const SampledFigure& sample : sampled_figures)
+        EXPECT_EQ(figures[sample.k - 1], expected_figure(sample.at, sample.path)) << "figure " << sample.k;
     for (int k = 1; k <= 15; ++k)
-        EXPECT_EQ(figures[k - 1], expected_figure(anchor(k), quoted_first_row[k - 1])) << "figure " << k;
+        EXPECT_EQ(figures[k - 1], expected_figure(anchor(k), first_row[k - 1])) << "figure " << k;
     const std::vector<std::string> paths = paths_in_order();
     for (int k = 1; k <= 70; ++k)
         EXPECT_EQ(figures[k - 1], expected_figure(anchor(k), paths[k - 1])) << "figure " << k << ", " << paths[k - 1];

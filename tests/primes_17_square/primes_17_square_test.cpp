@@ -43,14 +43,16 @@ std::string run(int number, int limit)
     return run(table, number, limit);
 }
 
-TEST(Primes17SquareExpected, IsTheQuotedLine)
+// The figures of the compiled-in run: 17, then the nine odd primes below 100
+// modulo which it is a square; the header's é is the two bytes of UTF-8.
+TEST(Primes17SquareExpectedFile, HoldsTheNumberAndItsNinePrimes)
 {
     const std::string expected = expected_transcript("primes_17_square");
-    EXPECT_EQ(expected, header_17 + "13 19 43 47 53 59 67 83 89 ");
+    EXPECT_EQ(figures_of(expected), (std::vector<long long>{17, 13, 19, 43, 47, 53, 59, 67, 83, 89}));
     EXPECT_NE(expected.find("carr\xC3\xA9 pour"), std::string::npos);
 }
 
-TEST(Primes17SquareExpected, ListsThePrimesThatAreSquaresModulo17)
+TEST(Primes17SquareExpectedFile, ListsThePrimesThatAreSquaresModulo17)
 {
     const std::string expected = expected_transcript("primes_17_square");
     ASSERT_TRUE(expected.starts_with(header_17));

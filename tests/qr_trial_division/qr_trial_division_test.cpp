@@ -32,10 +32,13 @@ std::string prime_line(int n, int count)
            " est un nombre premier";
 }
 
-TEST(QrTrialDivisionExpected, HoldsTheQuotedTable)
+// The figures of the compiled-in run, one line for each of the 25 numbers that
+// pass both filters: n, its 48 trial divisors, then its smallest prime factor,
+// or n itself with the verdict prime; nothing else, no header.
+TEST(QrTrialDivisionExpectedFile, HoldsTheTableOfTheRun)
 {
     const std::string expected = expected_transcript("qr_trial_division");
-    // The 25 printed numbers in output order, 0 for the verdict prime.
+    // The 25 numbers in output order, 0 for the verdict prime.
     const std::vector<std::pair<int, int>> table = {
         {300727, 7},   {300737, 311}, {300763, 67},  {300769, 7},   {300779, 0},
         {300787, 0},   {300791, 61},  {300823, 0},   {300829, 283}, {300839, 7},
@@ -43,18 +46,22 @@ TEST(QrTrialDivisionExpected, HoldsTheQuotedTable)
         {300893, 0},   {300901, 239}, {300907, 131}, {300949, 11},  {300953, 0},
         {300959, 59},  {300961, 0},   {300967, 0},   {300971, 11},  {300977, 0},
     };
-    std::string lines;
-    for (const auto& [n, divisor] : table)
-        lines += divisor != 0 ? divisor_line(n, 48, divisor) : prime_line(n, 48);
-    // Nothing else: no header, no final line break.
-    EXPECT_EQ(expected, lines);
-    EXPECT_TRUE(expected.starts_with("\n  300727  :   (48)  *** diviseur = 7  ***"));
-    EXPECT_TRUE(contains_in_order(expected, {"\n  300779  :   (48)   * 300779 est un nombre premier"}));
-    EXPECT_EQ(expected.rfind('\n', expected.find("est un nombre premier")), expected.find("\n  300779"));
-    EXPECT_EQ(count_occurrences(expected, "  :   (48) "), 25);
-    for (const char* skipped : {"300725", "300747", "300765", "300783", "300801", "300813", "300815", "300845",
-                                "300895", "300905", "300927", "300939", "300957", "300985", "300993", "300999"})
-        EXPECT_EQ(expected.find(skipped), std::string::npos) << skipped;
+    std::vector<long long> figures;
+    std::vector<bool> primes;
+    for (const auto& [n, divisor] : table) {
+        figures.insert(figures.end(), {n, 48, divisor != 0 ? divisor : n});
+        primes.push_back(divisor == 0);
+    }
+    EXPECT_EQ(figures_of(expected), figures);
+    // One line per number, each line break before its number.
+    std::vector<bool> verdicts;
+    for (std::size_t at = expected.find('\n'); at != std::string::npos;) {
+        const std::size_t next = expected.find('\n', at + 1);
+        verdicts.push_back(expected.substr(at, next - at).find(" est un nombre premier") != std::string::npos);
+        at = next;
+    }
+    EXPECT_EQ(verdicts, primes);
+    EXPECT_TRUE(expected.starts_with("\n"));
 }
 
 TEST(QrTrialDivision, CompiledInInstanceMatchesTheExpectedTranscript)

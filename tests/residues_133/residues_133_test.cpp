@@ -12,12 +12,12 @@
 
 namespace {
 
-// What follows the listing of the 108 units, as quoted.
-const std::string continuation =
-    "\n\n 1  4  9  11  16  23  25  30  36  39  43  44  58  64  74  81  85  92  93  99  100  102  106  120  121"
-    "  123  130  \n Nombre de carres = 27 \n\n 1  4  9  11  16  23  25  30  36  39  43  44  58  64  74 \n 81  85"
-    "  92  93  99  100  102  106  120  121  123  130 \n\n 1  16  81  121  123  130  93  102  99  58  120  74  39 \n"
-    " 106  23  44  43  85  4  92  25  30  64  36  11  100  9 ";
+// The 27 quadratic residues modulo 133 in increasing order, and their squares
+// in the same order.
+const std::vector<long long> quadratic_residues = {1,  4,  9,  11, 16, 23, 25,  30,  36,  39,  43,  44,  58, 64,
+                                         74, 81, 85, 92, 93, 99, 100, 102, 106, 120, 121, 123, 130};
+const std::vector<long long> their_squares = {1,  16, 81, 121, 123, 130, 93, 102, 99, 58, 120, 74, 39, 106,
+                                                 23, 44, 43, 85,  4,   92,  25, 30,  64, 36, 11,  100, 9};
 
 // The four listings of a transcript, separated by the empty lines of puts("\n").
 std::vector<std::string> listings(const std::string& transcript)
@@ -61,22 +61,24 @@ std::string run(int p, int q, int n)
     return run(p, q, n, squares, fourth_powers);
 }
 
-TEST(Residues133Expected, ListsTheUnitsThenTheQuotedContinuation)
+// The figures of the compiled-in run, in the order printed: the 108 units,
+// the 27 residues and their count, the residues again, then their squares.
+TEST(Residues133ExpectedFile, HoldsTheUnitsTheResiduesTheirCountAndSquares)
 {
     const std::string expected = expected_transcript("residues_133");
-    EXPECT_TRUE(expected.starts_with(" 1  2  3  4  5  6  8  9  10 "));
-    ASSERT_TRUE(expected.ends_with(" 131  132 " + continuation));
-    const std::string unit_listing = expected.substr(0, expected.size() - continuation.size());
-    EXPECT_EQ(numbers_of(unit_listing), units_133());
-    EXPECT_EQ(numbers_of(unit_listing).size(), 108U);
-    std::string each_as_quoted;
+    std::vector<long long> figures;
     for (const int j : units_133())
-        each_as_quoted.append(" ").append(std::to_string(j)).append(" ");
-    EXPECT_EQ(unit_listing, each_as_quoted);
+        figures.push_back(j);
+    ASSERT_EQ(figures.size(), 108U);
+    figures.insert(figures.end(), quadratic_residues.begin(), quadratic_residues.end());
+    figures.push_back(27);
+    figures.insert(figures.end(), quadratic_residues.begin(), quadratic_residues.end());
+    figures.insert(figures.end(), their_squares.begin(), their_squares.end());
+    EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find(" *******"), std::string::npos);
 }
 
-TEST(Residues133Expected, ResiduesAreEveryFourthOfTheSortedSquares)
+TEST(Residues133ExpectedFile, ResiduesAreEveryFourthOfTheSortedSquares)
 {
     // Four square roots per residue (two modulo 7 times two modulo 19): 27 runs of four.
     const std::vector<int> sorted = sorted_squares_133();
@@ -88,6 +90,7 @@ TEST(Residues133Expected, ResiduesAreEveryFourthOfTheSortedSquares)
         every_fourth.push_back(sorted[k]);
     }
     EXPECT_EQ(every_fourth.size(), 27U);
+    EXPECT_EQ(std::vector<long long>(every_fourth.begin(), every_fourth.end()), quadratic_residues);
     EXPECT_TRUE(std::is_sorted(every_fourth.begin(), every_fourth.end()));
     EXPECT_EQ(std::adjacent_find(every_fourth.begin(), every_fourth.end()), every_fourth.end());
 
@@ -100,7 +103,7 @@ TEST(Residues133Expected, ResiduesAreEveryFourthOfTheSortedSquares)
     EXPECT_EQ(numbers_of(parts[2]), every_fourth);
 }
 
-TEST(Residues133Expected, LastListingSquaresTheResiduesInTheirOrder)
+TEST(Residues133ExpectedFile, LastListingSquaresTheResiduesInTheirOrder)
 {
     const std::vector<std::string> parts = listings(expected_transcript("residues_133"));
     ASSERT_EQ(parts.size(), 4U);
@@ -114,7 +117,7 @@ TEST(Residues133Expected, LastListingSquaresTheResiduesInTheirOrder)
     EXPECT_NE(squared, residues);
 }
 
-TEST(Residues133Expected, LaterListingsBreakAfter15And13Entries)
+TEST(Residues133ExpectedFile, LaterListingsBreakAfter15And13Entries)
 {
     const std::vector<std::string> parts = listings(expected_transcript("residues_133"));
     ASSERT_EQ(parts.size(), 4U);
@@ -193,7 +196,8 @@ TEST(Residues133, NeverWritesPastItsTables)
         {7, 19, 133, 107, 1000, " 131  132 \n\n 108 unites modulo 133 : les tableaux n'en tiennent que 107 "},
         // 26 residue slots hold the residues of 104 units at most.
         {7, 19, 133, 1000, 26, " 131  132 \n\n 108 unites modulo 133 : les tableaux n'en tiennent que 104 "},
-        {7, 19, 133, 108, 27, continuation},
+        // Tables of exactly 108 and 27 entries: the whole transcript.
+        {7, 19, 133, 108, 27, expected_transcript("residues_133")},
     };
     for (const auto& c : cases) {
         std::vector<int> squares(c.squares_size + 16, sentinel);

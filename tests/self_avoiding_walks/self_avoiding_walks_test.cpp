@@ -64,7 +64,7 @@ Pixel anchor(int k)
     return {50 + 50 * (i % 15), 60 + 65 * (i / 15)};
 }
 
-// The quoted figure: the radius-2 ring at the origin's pixel, then the six
+// The figure: the radius-2 ring at the origin's pixel, then the six
 // 8-pixel strokes, lattice up being screen up.
 PixelSet expected_figure(Pixel at, const std::string& walk)
 {
@@ -96,20 +96,20 @@ std::string picture_file(int page)
     return std::string(TEST_DATA_DIR) + "/self_avoiding_walks.page" + std::to_string(page) + ".txt";
 }
 
-struct QuotedWalk {
+struct SampledWalk {
     int k;
     int page;
     Pixel at;
     const char* steps;
 };
 
-const std::vector<QuotedWalk> quoted_walks = {
+const std::vector<SampledWalk> sampled_walks = {
     {1, 1, {50, 60}, "URRRRR"},    {2, 1, {100, 60}, "URRRRU"},  {15, 1, {750, 60}, "URRUUL"},
     {16, 1, {50, 125}, "URRULU"},  {120, 1, {750, 515}, "UULLUU"}, {121, 2, {50, 60}, "UULLUL"},
     {195, 2, {750, 320}, "ULDDDD"},
 };
 
-TEST(SelfAvoidingWalksOrder, IsTheQuotedOne)
+TEST(SelfAvoidingWalksOrder, Has195WalksInDepthFirstOrder)
 {
     const std::vector<std::string> walks = walks_in_order();
     ASSERT_EQ(walks.size(), 195u);
@@ -117,16 +117,16 @@ TEST(SelfAvoidingWalksOrder, IsTheQuotedOne)
     for (const std::string& walk : walks)
         ++by_second_step[std::string("RUL").find(walk[1])];
     EXPECT_EQ(by_second_step, (std::array<int, 3>{63, 69, 63}));
-    for (const QuotedWalk& quoted : quoted_walks) {
-        EXPECT_EQ(walks[quoted.k - 1], quoted.steps) << "walk " << quoted.k;
-        EXPECT_EQ(page_of(quoted.k), quoted.page) << "walk " << quoted.k;
-        EXPECT_EQ(anchor(quoted.k), quoted.at) << "walk " << quoted.k;
+    for (const SampledWalk& sample : sampled_walks) {
+        EXPECT_EQ(walks[sample.k - 1], sample.steps) << "walk " << sample.k;
+        EXPECT_EQ(page_of(sample.k), sample.page) << "walk " << sample.k;
+        EXPECT_EQ(anchor(sample.k), sample.at) << "walk " << sample.k;
     }
 }
 
-// Each expected page holds its walks of the quoted order at the quoted
-// anchors, made of the quoted ring and strokes, and nothing else.
-TEST(SelfAvoidingWalksExpectedPages, AreTheQuotedLayout)
+// Each expected page holds its walks in depth-first order at their
+// anchors, made of the ring and strokes, and nothing else.
+TEST(SelfAvoidingWalksExpectedPages, HoldTheWalksOnTheirAnchorsAndNothingElse)
 {
     const Picture first = read_picture(picture_file(1));
     const Picture second = read_picture(picture_file(2));
@@ -142,12 +142,12 @@ TEST(SelfAvoidingWalksExpectedPages, AreTheQuotedLayout)
     EXPECT_LE(b.bottom, 320 + 24);
 }
 
-TEST(SelfAvoidingWalksExpectedPages, ShowTheQuotedWalks)
+TEST(SelfAvoidingWalksExpectedPages, ShowTheSampledWalksAndTheFirstRing)
 {
     const Picture pages[] = {read_picture(picture_file(1)), read_picture(picture_file(2))};
-    for (const QuotedWalk& quoted : quoted_walks)
-        for (const auto& [x, y] : expected_figure(quoted.at, quoted.steps))
-            ASSERT_EQ(pages[quoted.page - 1].at(x, y), '#') << "walk " << quoted.k << " at " << x << ", " << y;
+    for (const SampledWalk& sample : sampled_walks)
+        for (const auto& [x, y] : expected_figure(sample.at, sample.steps))
+            ASSERT_EQ(pages[sample.page - 1].at(x, y), '#') << "walk " << sample.k << " at " << x << ", " << y;
     // The first walk's ring: the first stroke starts at its centre and leaves
     // it through its top; the centre's other neighbours stay white.
     for (const Pixel& white : {Pixel{49, 60}, Pixel{51, 60}, Pixel{50, 61}})
@@ -277,10 +277,10 @@ TEST_F(SelfAvoidingWalks, DrawsEachWalkAtItsAnchorInOrder)
             ASSERT_TRUE(expected_figures[k - 1].contains(pixel))
                 << "walk " << k << " sets " << pixel.first << ", " << pixel.second;
     }
-    for (const QuotedWalk& quoted : quoted_walks) {
-        const PixelSet figure = expected_figure(quoted.at, quoted.steps);
-        for (const Pixel& pixel : new_black[quoted.k - 1])
-            EXPECT_TRUE(figure.contains(pixel)) << "walk " << quoted.k;
+    for (const SampledWalk& sample : sampled_walks) {
+        const PixelSet figure = expected_figure(sample.at, sample.steps);
+        for (const Pixel& pixel : new_black[sample.k - 1])
+            EXPECT_TRUE(figure.contains(pixel)) << "walk " << sample.k;
     }
     // The page is cleared before the 121st walk: it is then alone on it.
     Picture alone;

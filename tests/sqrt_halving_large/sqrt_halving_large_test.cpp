@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,21 +16,25 @@ std::string run(int p, int a)
     return capture_stdout([=] { run_sqrt_halving_large(p, a); });
 }
 
-// The figures of the compiled-in run: no header, h = 13, the opening identity
-// with 28824 and 57648, three halvings, root 6745.
-TEST(SqrtHalvingLargeExpected, HoldsEveryQuotedFigure)
+// The figures of one working line, "exp1 exp2 a^exp1 . h^exp2 = 1".
+std::vector<long long> halving_line(long long exp1, long long exp2, long long a, long long h)
+{
+    return {exp1, exp2, a, exp1, h, exp2, 1};
+}
+
+// The figures of the compiled-in run, in the order printed: no header, h = 13;
+// the opening identity with 28824 and 57648, then three halvings, every
+// product 1; the root 6745.
+TEST(SqrtHalvingLargeExpectedFile, HoldsTheFiguresOfTheRun)
 {
     const std::string expected = expected_transcript("sqrt_halving_large");
-    EXPECT_TRUE(expected.starts_with(" h = 13 \n\n exp1= 28824   exp2 = 57648"));
-    EXPECT_TRUE(contains_in_order(expected, {
-        "\n\n exp1= 28824   exp2 = 57648", "   9964^28824 . 13^57648 = 1",
-        "\n\n exp1= 14412   exp2 = 57648", "   9964^14412 . 13^57648 = 1",
-        "\n\n exp1= 7206   exp2 = 57648", "   9964^7206 . 13^57648 = 1",
-        "\n\n exp1= 3603   exp2 = 28824", "   9964^3603 . 13^28824 = 1",
-    }));
-    EXPECT_EQ(count_occurrences(expected, "\n\n exp1="), 4);
-    EXPECT_EQ(count_occurrences(expected, " = 1\n\n exp1="), 3);
-    EXPECT_TRUE(expected.ends_with("   9964^3603 . 13^28824 = 1 \n\nRacine carree = 6745\n"));
+    std::vector<long long> figures = {13};
+    for (const auto& [exp1, exp2] : {std::pair{28824, 57648}, {14412, 57648}, {7206, 57648}, {3603, 28824}}) {
+        const std::vector<long long> line = halving_line(exp1, exp2, 9964, 13);
+        figures.insert(figures.end(), line.begin(), line.end());
+    }
+    figures.push_back(6745);
+    EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find("p = "), std::string::npos);
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
 }
@@ -42,7 +47,7 @@ TEST(SqrtHalvingLarge, CompiledInInstanceMatchesTheExpectedTranscript)
     EXPECT_EQ(run(57649, 9964), expected_transcript("sqrt_halving_large"));
 }
 
-TEST(SqrtHalvingLarge, TraceProductsTakeTheQuotedGuardedCases)
+TEST(SqrtHalvingLarge, TraceProductsTakeEachGuardedCase)
 {
     constexpr int p = 57649;
     struct Power {

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,25 +29,27 @@ std::string run_root(int p, int a)
     return capture_stdout([=] { run_halving_root(p, a); });
 }
 
-// The figures of the compiled-in run: p = 36097 chosen from the sieve, a = 9961,
-// h = 5, the opening identity, seven halvings, root 5099.
-TEST(SqrtHalvingSievedExpected, HoldsEveryQuotedFigure)
+// The figures of one working line, "exp1 exp2 a^exp1 . h^exp2 = 1".
+std::vector<long long> halving_line(long long exp1, long long exp2, long long a, long long h)
+{
+    return {exp1, exp2, a, exp1, h, exp2, 1};
+}
+
+// The figures of the compiled-in run, in the order printed: p = 36097 chosen
+// from the sieve, a = 9961, h = 5; the opening identity, then seven halvings,
+// exp2 corrected by 18048 where the product would be -1, every product 1;
+// the root 5099.
+TEST(SqrtHalvingSievedExpectedFile, HoldsTheFiguresOfTheRun)
 {
     const std::string expected = expected_transcript("sqrt_halving_sieved");
-    EXPECT_TRUE(expected.starts_with("\n  p = 36097    a = 9961\n\n h = 5 "));
-    EXPECT_TRUE(contains_in_order(expected, {
-        " h = 5 \n\n exp1= 18048   exp2 = 36096   9961^18048 . 5^36096 = 1",
-        "\n\n exp1=  9024   exp2 = 36096   9961^9024 . 5^36096 = 1",
-        "\n\n exp1=  4512   exp2 = 36096   9961^4512 . 5^36096 = 1",
-        "\n\n exp1=  2256   exp2 = 18048   9961^2256 . 5^18048 = 1",
-        "\n\n exp1=  1128   exp2 = 27072   9961^1128 . 5^27072 = 1",
-        "\n\n exp1=   564   exp2 = 31584   9961^564 . 5^31584 = 1",
-        "\n\n exp1=   282   exp2 = 33840   9961^282 . 5^33840 = 1",
-        "\n\n exp1=   141   exp2 = 16920   9961^141 . 5^16920 = 1",
-    }));
-    EXPECT_EQ(count_occurrences(expected, "\n\n exp1="), 8);
-    EXPECT_EQ(count_occurrences(expected, " = 1\n\n exp1="), 7);
-    EXPECT_TRUE(expected.ends_with("   9961^141 . 5^16920 = 1 \n\n Racine carree de 9961 modulo 36097 = 5099\n"));
+    std::vector<long long> figures = {36097, 9961, 5};
+    for (const auto& [exp1, exp2] : {std::pair{18048, 36096}, {9024, 36096}, {4512, 36096}, {2256, 18048},
+                                     {1128, 27072}, {564, 31584}, {282, 33840}, {141, 16920}}) {
+        const std::vector<long long> line = halving_line(exp1, exp2, 9961, 5);
+        figures.insert(figures.end(), line.begin(), line.end());
+    }
+    figures.insert(figures.end(), {9961, 36097, 5099});
+    EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,24 +15,25 @@ std::string run(int p, int a)
     return capture_stdout([=] { run_sqrt_halving_small(p, a); });
 }
 
-// The figures of the compiled-in run: 22 modulo 89, non-residue 3, the opening
-// identity with 44 and 88, two halvings (22, 88) and (11, 44), root 17.
-TEST(SqrtHalvingSmallExpected, HoldsEveryQuotedFigure)
+// The figures of one working line, "exp1 exp2 a^exp1 . h^exp2 = 1".
+std::vector<long long> halving_line(long long exp1, long long exp2, long long a, long long h)
+{
+    return {exp1, exp2, a, exp1, h, exp2, 1};
+}
+
+// The figures of the compiled-in run, in the order printed: p = 89, a = 22,
+// the non-residue h = 3; the opening identity with 44 and 88, then the two
+// halvings (22, 88) and (11, 44), every product 1; the root 17 of 22 modulo 89.
+TEST(SqrtHalvingSmallExpectedFile, HoldsTheFiguresOfTheRun)
 {
     const std::string expected = expected_transcript("sqrt_halving_small");
-    EXPECT_TRUE(expected.starts_with("\n  p = 89    a = 22\n\n h = 3 "));
-    EXPECT_TRUE(contains_in_order(expected, {
-        " h = 3 \n\n exp1=   44   exp2 =    88",
-        "   22^44 . 3^88 = 1",
-        "\n\n exp1=    22   exp2 =    88",
-        "   22^22 . 3^88 = 1",
-        "\n\n exp1=    11   exp2 =    44",
-        "   22^11 . 3^44 = 1",
-    }));
-    // Every line starts with its two newlines, every product is 1.
-    EXPECT_EQ(count_occurrences(expected, "\n\n exp1="), 3);
-    EXPECT_EQ(count_occurrences(expected, " = 1\n\n exp1="), 2);
-    EXPECT_TRUE(expected.ends_with("   22^11 . 3^44 = 1 \n\n Racine carree de 22 modulo 89 = 17\n"));
+    std::vector<long long> figures = {89, 22, 3};
+    for (const auto& [exp1, exp2] : {std::pair{44, 88}, {22, 88}, {11, 44}}) {
+        const std::vector<long long> line = halving_line(exp1, exp2, 22, 3);
+        figures.insert(figures.end(), line.begin(), line.end());
+    }
+    figures.insert(figures.end(), {22, 89, 17});
+    EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 #include <climits>
 #include <cstdio>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ std::string solution_line(const Row& r)
     return line;
 }
 
-// The quoted table of the compiled-in run, x^2 = 57 mod 2^k.
+// The table of the compiled-in run, x^2 = 57 mod 2^k.
 const std::vector<Row> table = {
     {4, true, 5, 13, 3, 11},
     {5, false, 5, 21, 11, 27},
@@ -53,24 +54,28 @@ long long residue(long long v, long long M)
     return (v % M + M) % M;
 }
 
-TEST(SqrtPow2Expected, HoldsEveryQuotedFigure)
+// The figures of the compiled-in run, in the order printed: X^2 = 57 modulo
+// 2^15, then for each 2^k the four roots of the table; the kept root moved at
+// k = 4, 6, 8, 11, 13, 15, each shown by the blank before "solutions".
+TEST(SqrtPow2ExpectedFile, HoldsTheFiguresOfTheRun)
 {
     const std::string expected = expected_transcript("sqrt_pow2");
-    const std::string header = "\n EQUATION  X^2 = 57  modulo 2^15\n";
-    std::string lines;
-    for (const Row& r : table)
-        lines += solution_line(r);
-    EXPECT_EQ(expected, header + lines);
-    // The two blank patterns as quoted.
-    EXPECT_TRUE(expected.starts_with(header + "\n\n modulo 2^4 :  solutions : 5 13 3 11"
-                                              "\n\n modulo 2^5 : solutions : 5  21 11 27"));
-    EXPECT_EQ(count_occurrences(expected, "\n\n modulo 2^"), 12);
-    EXPECT_EQ(count_occurrences(expected, " :  solutions : "), 6);
+    std::vector<long long> figures = {2, 57, 2, 15};
+    std::vector<bool> moved;
+    for (const Row& r : table) {
+        figures.insert(figures.end(), {2, r.k, r.x, r.x_plus_m, r.m_minus_x, r.two_m_minus_x});
+        moved.push_back(r.moved);
+    }
+    EXPECT_EQ(figures_of(expected), figures);
+    std::vector<bool> printed_moved;
+    const std::regex solutions(R"(modulo 2\^[0-9]+ :( +)solutions)");
+    for (auto at = std::sregex_iterator(expected.begin(), expected.end(), solutions); at != std::sregex_iterator(); ++at)
+        printed_moved.push_back((*at)[1].length() == 2);
+    EXPECT_EQ(printed_moved, moved);
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
-    EXPECT_TRUE(expected.ends_with("5547 21931"));
 }
 
-TEST(SqrtPow2Expected, TableRowsAreTheFourRootsOfEachPower)
+TEST(SqrtPow2Table, RowsAreTheFourRootsOfEachPower)
 {
     int previous_x = 1;
     for (const Row& r : table) {
@@ -91,7 +96,7 @@ TEST(SqrtPow2, CompiledInInstanceMatchesTheExpectedTranscript)
     EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(57, 15); }), expected_transcript("sqrt_pow2"));
 }
 
-TEST(SqrtPow2, OtherInstancesQuoted)
+TEST(SqrtPow2, OtherNumbersAndTheShortestRange)
 {
     // 1: x = 1 is kept at every k, q = 0.
     EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(1, 6); }),

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,12 @@
 
 namespace {
 
-TEST(SqrtSearchExpected, HoldsTheQuotedResult)
+// The one figure of the compiled-in run: the root 4 of 5 modulo 11
+// (4^2 = 16 = 5 mod 11; the other root is 7).
+TEST(SqrtSearchExpectedFile, HoldsTheSmallestRoot)
 {
-    // The root 4 (4^2 = 16 = 5 mod 11) between two blanks before it and one after.
-    EXPECT_EQ(expected_transcript("sqrt_search"), "  4 ");
+    EXPECT_EQ(figures_of(expected_transcript("sqrt_search")), (std::vector<long long>{4}));
+    EXPECT_EQ(4 * 4 % 11, 5);
 }
 
 TEST(SqrtSearch, CompiledInInstanceMatchesTheExpectedTranscript)

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,22 +9,27 @@
 
 namespace {
 
-// The figures of the compiled-in run: 9961 modulo 36097, non-residue 5,
-// 36096 = 2^8 * 141, five trace lines (start values and four passes), root 5099.
-TEST(SqrtTonelliExpected, HoldsEveryQuotedFigure)
+// The figures of the compiled-in run, in the order printed: p = 36097,
+// a = 9961, the non-residue h = 5 and 36096 = 2^8 * 141 (j = 8, q = 141); then
+// the start values and the four passes, j, z, w, v, each with 1 and
+// -1 = 36096; then the root, 5099.
+TEST(SqrtTonelliExpectedFile, HoldsTheFiguresOfTheRun)
 {
     const std::string expected = expected_transcript("sqrt_tonelli");
-    EXPECT_TRUE(expected.starts_with("\n  p = 36097    a = 9961\n\n h = 5    j= 8 q= 141\n"));
-    EXPECT_TRUE(contains_in_order(expected, {
-        "\n\n  j= 8  z=20855  w=15887  v= 7468    *** 1  36096 ***",
-        "\n\n  j= 5  z=20210  w=29552  v= 9695    *** 1  36096 ***",
-        "\n\n  j= 4  z= 6545  w=10114  v= 1434    *** 1  36096 ***",
-        "\n\n  j= 3  z=25983  w= 5902  v=  310    *** 1  36096 ***",
-        "\n\n  j= 2  z=30195  w=    1  v= 5099    *** 1  36096 ***",
-    }));
-    EXPECT_EQ(count_occurrences(expected, "\n\n  j="), 5);
-    EXPECT_EQ(count_occurrences(expected, "    *** 1  36096 ***"), 5);
-    EXPECT_TRUE(expected.ends_with(" \n\n Racine carree de 9961 modulo 36097 = 5099\n"));
+    std::vector<long long> figures = {36097, 9961, 5, 8, 141};
+    const struct {
+        long long j, z, w, v;
+    } passes[] = {
+        {8, 20855, 15887, 7468},
+        {5, 20210, 29552, 9695},
+        {4, 6545, 10114, 1434},
+        {3, 25983, 5902, 310},
+        {2, 30195, 1, 5099},
+    };
+    for (const auto& pass : passes)
+        figures.insert(figures.end(), {pass.j, pass.z, pass.w, pass.v, 1, 36096});
+    figures.insert(figures.end(), {9961, 36097, 5099});
+    EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
 }
 

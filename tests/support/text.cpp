@@ -59,3 +59,24 @@ std::vector<int> numbers_of(const std::string& text)
         numbers.push_back(x);
     return numbers;
 }
+
+std::vector<long long> figures_of(const std::string& text)
+{
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto is_word = [&](char c) { return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::vector<long long> figures;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!is_digit(text[at]) || (at > 0 && is_word(text[at - 1]))) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && is_digit(text[end]))
+            ++end;
+        const bool negative = at > 0 && text[at - 1] == '-' && (at == 1 || !is_word(text[at - 2]));
+        const long long value = std::stoll(text.substr(at, end - at));
+        figures.push_back(negative ? -value : value);
+        at = end;
+    }
+    return figures;
+}

@@ -1,4 +1,4 @@
-// Reading expected transcripts and checking them against quoted figures.
+// Reading expected transcripts and checking the figures they hold.
 #pragma once
 
 #include <string>
@@ -27,6 +27,11 @@ int count_occurrences(const std::string& text, const std::string& fragment);
 // The integers of a text, in order, read as whitespace-separated numbers up
 // to the first thing that is not one.
 std::vector<int> numbers_of(const std::string& text);
+
+// Every number of a text, in order: each run of digits not inside a word
+// (the 1 of "exp1" is not one), negative after a '-' that follows no word.
+// "2^8" holds 2 and 8, "(70/127)" 70 and 127, "-1 (22 35)" -1, 22 and 35.
+std::vector<long long> figures_of(const std::string& text);
 
 // The number after the last " = " of a transcript (the value of its root
 // line), or -1 when there is none.

@@ -48,7 +48,7 @@ SDL_Surface* make_window_surface();
 // The surface as a binary PPM file.
 void write_ppm(SDL_Surface* surface, const std::string& path);
 
-// The quoted shapes the galleries are made of, as pixel sets.
+// The shapes the galleries are made of, as pixel sets.
 using Pixel = std::pair<int, int>;
 using PixelSet = std::set<Pixel>;
 
