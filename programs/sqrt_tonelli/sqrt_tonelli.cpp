@@ -68,7 +68,7 @@ void run_sqrt_tonelli(int p, int a)
 }
 
 const parameter sqrt_tonelli_parameters[2] = {
-    {"a", 9961, 0, PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree"},
+    {"a", 9961, 1, PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree"},
     {"p", 36097, 3, PLAIN_MODULUS_MAX, "le module, un nombre premier impair"},
 };
 

@@ -10,9 +10,12 @@
 // z^(2^(j-1)) = -1, the root, and "FAUX" if its square is not a.
 void run_sqrt_tonelli(int p, int a);
 
-// The instance: a, then p (36097 and 9961 compiled in). p is an odd prime up
+// The instance: a, then p (9961 and 36097 compiled in). p is an odd prime up
 // to PLAIN_MODULUS_MAX, so that every product of two residues is a plain int
-// product, and a is a residue, a < p (mod_pow squares a unreduced: a larger a
-// would cost a*a / p subtractions).
+// product. 1 <= a < p: the self-check compares v^2 mod p with a itself, and
+// mod_pow squares a unreduced (a larger a would cost a*a / p subtractions);
+// a = 0 is a square that Euler's criterion calls a non-residue. A
+// non-residue a is answered by " a n'est pas un carre ". The slowest accepted
+// instance takes a few milliseconds.
 extern const parameter sqrt_tonelli_parameters[2];
 refusal sqrt_tonelli_check(std::span<const int> instance);
