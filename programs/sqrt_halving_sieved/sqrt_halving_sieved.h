@@ -31,7 +31,7 @@ void run_halving_root(int p, int a);
 void run_sqrt_halving_sieved(std::span<int> table, int limit, int start_index, int a);
 
 // The instance: a, then the index from which the prime is chosen (9961 and
-// 3500 compiled in). Every prime of the sieve is an odd prime, 1 mod 256, so
+// 3500 compiled in). Every prime the choice can give is 1 mod 256, so odd and
 // 1 mod 4 as the halving needs. 1 <= a < p, the prime chosen, as in
 // sqrt_tonelli: the self-check compares r^2 mod p with a itself, and a = 0 is
 // a square that the criterion calls a non-residue. An index past the last
