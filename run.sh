@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the suite.
 #   ./run.sh            every console program's transcript in turn, each pause answered
-#   ./run.sh PROGRAM    one program, as a user runs it (it waits for your key)
+#   ./run.sh PROGRAM [ARGUMENTS]
+#                       one program, as a user runs it (it waits for your key);
+#                       a console program's arguments name its instance
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -27,7 +29,7 @@ if [ $# -ge 1 ]; then
         echo "$1 opens a window: run it from a graphical session (DISPLAY is not set)." >&2
         exit 1
     fi
-    exec "$(binary "$1")"
+    exec "$(binary "$1")" "${@:2}"
 fi
 
 galleries=()

@@ -20,6 +20,12 @@ constexpr int reduce_by_subtraction(int x, int m)
 // a <= 46340 and c <= 46341.
 int mod_pow(int a, int b, int c);
 
+// The bounds of the plain 32-bit forms: 46340^2 = 2147395600 <= 2^31 - 1 <
+// 46341^2, so residues modulo 46341 or less, and any value up to 46340,
+// multiply exactly in an int.
+constexpr int PLAIN_FACTOR_MAX = 46340;
+constexpr int PLAIN_MODULUS_MAX = 46341;
+
 // +1 when a^((p-1)/2) = 1 mod the odd prime p, else -1 (non-residue, or p | a).
 int euler_criterion(int a, int p);
 
@@ -27,11 +33,16 @@ int euler_criterion(int a, int p);
 // p: the h from which the square-root methods build their roots of unity.
 int least_nonresidue(int p, int (*criterion)(int a, int p) = euler_criterion);
 
+// 1 when n is an odd prime, else 0; by trial division with odd divisors up to
+// sqrt(n), for the checks of a user's instance.
+int is_odd_prime(int n);
+
 // a^n without reduction (1 for n = 0); the caller keeps the power small.
 int int_pow(int a, int n);
 
 // The same as mod_pow and euler_criterion for moduli up to 65535, whose
 // residues no longer multiply within 32 bits.
+constexpr int GUARDED_MODULUS_MAX = 65535;
 int mod_pow_guarded(int a, int b, int c);
 int euler_criterion_guarded(int a, int p);
 

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <string>
+
+#include "arith.h"
 
 namespace {
 
@@ -78,4 +82,30 @@ void run_hensel_pow7(int number, int p, int last)
         if (!is_root(b, number, P))
             std::printf("   FFFAUX");
     }
+}
+
+const parameter hensel_pow7_parameters[3] = {
+    {"n", 2, 1, PLAIN_FACTOR_MAX - 1, "le nombre dont on cherche les racines carrees"},
+    {"p", 7, 3, PLAIN_FACTOR_MAX, "le nombre premier impair dont on prend les puissances"},
+    {"k", 8, 2, LAST_EXPONENT_MAX, "l'exposant de la derniere puissance p^k"},
+};
+
+refusal hensel_pow7_check(std::span<const int> instance)
+{
+    const int n = instance[0];
+    const int p = instance[1];
+    const int k = instance[2];
+    if (is_odd_prime(p) == 0)
+        return {1, "doit etre un nombre premier impair"};
+    if (n >= p)
+        return {0, "doit etre inferieur a p"};
+    // p^k in 64 bits, stopped once it passes the int range: p <= 46340 keeps it exact.
+    std::int64_t power = 1;
+    for (int i = 0; i < k && power <= std::numeric_limits<int>::max(); ++i)
+        power *= p;
+    static const std::string too_large =
+        "p^k doit etre au plus " + std::to_string(std::numeric_limits<int>::max());
+    if (power > std::numeric_limits<int>::max())
+        return {2, too_large.c_str()};
+    return accepted;
 }

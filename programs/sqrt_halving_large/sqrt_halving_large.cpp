@@ -41,9 +41,26 @@ void run_sqrt_halving_large(int p, int a)
         // exp1 = 0 comes only from p = 3 (exp1 = 1 halved); halving 0 again would never end.
     } while (exp1 % 2 == 0 && exp1 != 0);
 
-    // Plain products, below 2^31 - 1 for the compiled-in instance.
-    const int r = reduce_by_subtraction(mod_pow_guarded(a, (exp1 + 1) / 2, p) * mod_pow_guarded(h, exp2 / 2, p), p);
+    const int r = power_product(a, (exp1 + 1) / 2, h, exp2 / 2, p);
     std::printf(" \n\nRacine carree = %d\n", r);
-    if (reduce_by_subtraction(r * r, p) != a)
+    if (mod_mul_guarded(r, r, p) != a)
         std::printf("FAUX");
+}
+
+const parameter sqrt_halving_large_parameters[2] = {
+    {"a", 9964, 1, GUARDED_MODULUS_MAX, "le nombre dont on cherche une racine carree"},
+    {"p", 57649, 3, GUARDED_MODULUS_MAX, "le module, un nombre premier egal a 1 modulo 4"},
+};
+
+refusal sqrt_halving_large_check(std::span<const int> instance)
+{
+    const int a = instance[0];
+    const int p = instance[1];
+    if (is_odd_prime(p) == 0)
+        return {1, "doit etre un nombre premier impair"};
+    if (p % 4 != 1)
+        return {1, "doit etre egal a 1 modulo 4"};
+    if (a >= p)
+        return {0, "doit etre inferieur a p"};
+    return accepted;
 }

@@ -1,6 +1,7 @@
 #include "sqrt_halving_sieved.h"
 
 #include <cstdio>
+#include <string>
 
 #include "arith.h"
 
@@ -83,4 +84,30 @@ void run_sqrt_halving_sieved(std::span<int> table, int limit, int start_index, i
         return;
     }
     run_halving_root(p, a);
+}
+
+const parameter sqrt_halving_sieved_parameters[2] = {
+    {"a", 9961, 1, PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree"},
+    {"index", 3500, 0, SIEVE_LIMIT,
+     "l'indice du premier nombre premier examine (2 est a l'indice 0)"},
+};
+
+refusal sqrt_halving_sieved_check(std::span<const int> instance)
+{
+    // The prime that the run will choose, by the same sieve and the same choice
+    // in a table of the check's own: sieve_primes fills a fresh table once.
+    static int table[PRIME_TABLE_SIZE];
+    static bool sieved = false;
+    if (!sieved) {
+        sieve_primes(table, SIEVE_LIMIT);
+        sieved = true;
+    }
+    const int a = instance[0];
+    const int p = choose_prime(table, instance[1]);
+    static std::string condition;
+    if (p != 0 && a >= p) {
+        condition = "doit etre inferieur au premier choisi, " + std::to_string(p);
+        return {0, condition.c_str()};
+    }
+    return accepted;
 }

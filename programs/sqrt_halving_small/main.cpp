@@ -1,14 +1,16 @@
-// sqrt_halving_small: a square root of 22 modulo the prime 89 by exponent halving.
+// sqrt_halving_small: a square root of 22 modulo the prime 89 by exponent
+// halving, or of the user's a modulo the user's p.
+#include "arguments.h"
 #include "console.h"
 #include "sqrt_halving_small.h"
 
-namespace {
-constexpr int prime = 89;
-constexpr int number = 22;
-} // namespace
-
-int main()
+int main(int argc, char* argv[])
 {
-    run_sqrt_halving_small(prime, number);
+    int instance[2];
+    const int status = read_instance("sqrt_halving_small", argc, argv, sqrt_halving_small_parameters,
+                                     instance, sqrt_halving_small_check);
+    if (status >= 0)
+        return status;
+    run_sqrt_halving_small(instance[1], instance[0]);
     return closing_pause("sqrt_halving_small");
 }

@@ -49,3 +49,21 @@ void run_sqrt_halving_small(int p, int a)
     if (reduce_by_subtraction(r * r, p) != a)
         std::printf("FAUX");
 }
+
+const parameter sqrt_halving_small_parameters[2] = {
+    {"a", 22, 1, PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree"},
+    {"p", 89, 3, PLAIN_MODULUS_MAX, "le module, un nombre premier egal a 1 modulo 4"},
+};
+
+refusal sqrt_halving_small_check(std::span<const int> instance)
+{
+    const int a = instance[0];
+    const int p = instance[1];
+    if (is_odd_prime(p) == 0)
+        return {1, "doit etre un nombre premier impair"};
+    if (p % 4 != 1)
+        return {1, "doit etre egal a 1 modulo 4"};
+    if (a >= p)
+        return {0, "doit etre inferieur a p"};
+    return accepted;
+}

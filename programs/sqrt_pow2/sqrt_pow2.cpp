@@ -1,6 +1,7 @@
 #include "sqrt_pow2.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -39,4 +40,19 @@ void run_sqrt_pow2(int number, int last)
         check(m - x, c, M);
         m = M;
     }
+}
+
+const parameter sqrt_pow2_parameters[2] = {
+    {"a", 57, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+     "le nombre dont on cherche les racines carrees, egal a 1 modulo 8"},
+    {"k", 15, 4, LAST_EXPONENT_MAX, "l'exposant du dernier module 2^k"},
+};
+
+refusal sqrt_pow2_check(std::span<const int> instance)
+{
+    // The remainder of a negative a is negative or zero: -7 % 8 = -7.
+    const int remainder = instance[0] % 8;
+    if (remainder != 1 && remainder != -7)
+        return {0, "doit etre egal a 1 modulo 8"};
+    return accepted;
 }

@@ -17,3 +17,15 @@ void run_sqrt_search(int a, int m)
 {
     std::printf("  %d ", sqrt_mod_search(a, m));
 }
+
+const parameter sqrt_search_parameters[2] = {
+    {"a", 5, 0, SEARCH_MODULUS_MAX - 1, "le nombre dont on cherche la plus petite racine carree"},
+    {"m", 11, 2, SEARCH_MODULUS_MAX, "le module"},
+};
+
+refusal sqrt_search_check(std::span<const int> instance)
+{
+    if (instance[0] >= instance[1])
+        return {0, "doit etre inferieur a m"};
+    return accepted;
+}

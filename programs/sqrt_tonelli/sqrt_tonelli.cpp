@@ -66,3 +66,19 @@ void run_sqrt_tonelli(int p, int a)
     if (reduce_by_subtraction(v * v, p) != a)
         std::printf("FAUX");
 }
+
+const parameter sqrt_tonelli_parameters[2] = {
+    {"a", 9961, 1, PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree"},
+    {"p", 36097, 3, PLAIN_MODULUS_MAX, "le module, un nombre premier impair"},
+};
+
+refusal sqrt_tonelli_check(std::span<const int> instance)
+{
+    const int a = instance[0];
+    const int p = instance[1];
+    if (is_odd_prime(p) == 0)
+        return {1, "doit etre un nombre premier impair"};
+    if (a >= p)
+        return {0, "doit etre inferieur a p"};
+    return accepted;
+}

@@ -226,3 +226,81 @@ TEST(HenselPow7, NoStageBelowTheSquare)
 }
 
 } // namespace
+
+namespace {
+
+// The parameter that hensel_pow7_check refuses and why, or "" when it accepts.
+std::string hensel_verdict(int n, int p, int k)
+{
+    const int instance[3] = {n, p, k};
+    const refusal r = hensel_pow7_check(instance);
+    return r.index < 0 ? "" : std::string(hensel_pow7_parameters[r.index].name) + ": " + r.condition;
+}
+
+TEST(HenselPow7Instance, DefaultsAreTheCompiledInInstance)
+{
+    for (const parameter& p : hensel_pow7_parameters) {
+        EXPECT_LE(p.least, p.value) << p.name;
+        EXPECT_LE(p.value, p.most) << p.name;
+    }
+    const int n = hensel_pow7_parameters[0].value;
+    const int p = hensel_pow7_parameters[1].value;
+    const int k = hensel_pow7_parameters[2].value;
+    EXPECT_EQ(hensel_verdict(n, p, k), "");
+    EXPECT_EQ(capture_stdout([=] { run_hensel_pow7(n, p, k); }), expected_transcript("hensel_pow7"));
+}
+
+TEST(HenselPow7Instance, LastPowerMustBeAnInt)
+{
+    // For each prime, the last k with p^k <= 2^31 - 1 is accepted, the next refused.
+    struct Case {
+        int p;
+        int last;
+    } cases[] = {{3, 19}, {5, 13}, {7, 11}, {11, 8}, {13, 8}, {1289, 3}, {1291, 2}, {46337, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(hensel_verdict(1, c.p, c.last), "") << c.p;
+        if (c.last < LAST_EXPONENT_MAX) {
+            EXPECT_EQ(hensel_verdict(1, c.p, c.last + 1), "k: p^k doit etre au plus 2147483647") << c.p;
+        }
+    }
+    EXPECT_EQ(hensel_pow7_parameters[2].most, LAST_EXPONENT_MAX);
+}
+
+TEST(HenselPow7Instance, CheckRefusesCompositesAndUnreducedNumbers)
+{
+    EXPECT_EQ(hensel_verdict(1, 9, 2), "p: doit etre un nombre premier impair");
+    EXPECT_EQ(hensel_verdict(1, 46340, 2), "p: doit etre un nombre premier impair");
+    EXPECT_EQ(hensel_verdict(6, 7, 8), "");  // a non-residue: answered by the failed checks
+    EXPECT_EQ(hensel_verdict(7, 7, 8), "n: doit etre inferieur a p");
+    EXPECT_EQ(hensel_verdict(9, 7, 8), "n: doit etre inferieur a p"); // 2 + 7: its roots are 2's
+    // The prime is judged first, then n, then k.
+    EXPECT_EQ(hensel_verdict(10, 9, 19), "p: doit etre un nombre premier impair");
+    EXPECT_EQ(hensel_verdict(10, 7, 19), "n: doit etre inferieur a p");
+}
+
+TEST(HenselPow7Instance, EveryAcceptedInstanceIsLiftedOrFails)
+{
+    // Every n modulo the primes below 40, each to its last power: a residue's
+    // stages show no failure, a non-residue's every stage shows all three.
+    for (int p = 3; p < 40; p += 2) {
+        if (!hensel_verdict(1, p, 2).empty())
+            continue;
+        int k = 2;
+        while (k < LAST_EXPONENT_MAX && hensel_verdict(1, p, k + 1).empty())
+            ++k;
+        for (int n = 1; n < p; ++n) {
+            bool residue = false;
+            for (int x = 1; x < p; ++x)
+                residue = residue || x * x % p == n;
+            const std::string out = capture_stdout([=] { run_hensel_pow7(n, p, k); });
+            if (residue) {
+                EXPECT_EQ(out.find("FAUX"), std::string::npos) << n << ' ' << p;
+            } else {
+                EXPECT_EQ(count_occurrences(out, "   FFAUX"), k - 1) << n << ' ' << p;
+                EXPECT_EQ(count_occurrences(out, "   FFFAUX"), k - 1) << n << ' ' << p;
+            }
+        }
+    }
+}
+
+} // namespace

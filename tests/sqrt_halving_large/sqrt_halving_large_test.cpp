@@ -127,3 +127,64 @@ TEST(SqrtHalvingLarge, RootsModuloOtherPrimesOneModFour)
 }
 
 } // namespace
+
+namespace {
+
+// The parameter that sqrt_halving_large_check refuses and why, or "" when it accepts.
+std::string large_verdict(int a, int p)
+{
+    const int instance[2] = {a, p};
+    const refusal r = sqrt_halving_large_check(instance);
+    return r.index < 0 ? "" : std::string(sqrt_halving_large_parameters[r.index].name) + ": " + r.condition;
+}
+
+TEST(SqrtHalvingLargeInstance, DefaultsAreTheCompiledInInstance)
+{
+    for (const parameter& p : sqrt_halving_large_parameters) {
+        EXPECT_LE(p.least, p.value) << p.name;
+        EXPECT_LE(p.value, p.most) << p.name;
+    }
+    const int a = sqrt_halving_large_parameters[0].value;
+    const int p = sqrt_halving_large_parameters[1].value;
+    EXPECT_EQ(large_verdict(a, p), "");
+    EXPECT_EQ(run(p, a), expected_transcript("sqrt_halving_large"));
+}
+
+TEST(SqrtHalvingLargeInstance, CheckRefusesWhatTheHalvingCannotDo)
+{
+    struct Case {
+        int a;
+        int p;
+        const char* verdict;
+    } cases[] = {
+        {1, 3, "p: doit etre egal a 1 modulo 4"},
+        {4, 5, ""},
+        {1, 21, "p: doit etre un nombre premier impair"},
+        {1, 65519, "p: doit etre egal a 1 modulo 4"}, // the largest prime below 65535 that is 3 mod 4
+        {65520, 65521, ""},                           // the largest prime below 65535
+        {1, 65535, "p: doit etre un nombre premier impair"},
+        {57648, 57649, ""},
+        {57649, 57649, "a: doit etre inferieur a p"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(large_verdict(c.a, c.p), c.verdict) << c.a << ' ' << c.p;
+}
+
+TEST(SqrtHalvingLargeInstance, RootAndItsSquareBeyondThirtyTwoBits)
+{
+    // The roots of 4 modulo 57649 are 2 and 57647 = -2; the program finds
+    // 57647, whose square 3323176609 and its factors' product pass 2^31 - 1:
+    // formed by the guarded product they still come out right.
+    const std::string out = run(57649, 4);
+    EXPECT_TRUE(out.ends_with(" \n\nRacine carree = 57647\n")) << out;
+    // Near the top of the range: every a = x^2 mod 65521 for a sample of x.
+    for (int x = 2; x < 65521; x += 977) {
+        const int a = static_cast<int>(static_cast<long long>(x) * x % 65521);
+        const std::string root = run(65521, a);
+        EXPECT_EQ(root.find("FAUX"), std::string::npos) << a;
+        const int r = std::stoi(root.substr(root.rfind("= ") + 2));
+        EXPECT_EQ(static_cast<long long>(r) * r % 65521, a) << a;
+    }
+}
+
+} // namespace

@@ -185,3 +185,62 @@ TEST(SqrtHalvingSieved, RootOfEveryResidueModuloPrimesOneModFour)
 }
 
 } // namespace
+
+namespace {
+
+// The parameter that sqrt_halving_sieved_check refuses and why, or "" when it accepts.
+std::string sieved_verdict(int a, int index)
+{
+    const int instance[2] = {a, index};
+    const refusal r = sqrt_halving_sieved_check(instance);
+    return r.index < 0 ? "" : std::string(sqrt_halving_sieved_parameters[r.index].name) + ": " + r.condition;
+}
+
+TEST(SqrtHalvingSievedInstance, DefaultsAreTheCompiledInInstance)
+{
+    for (const parameter& p : sqrt_halving_sieved_parameters) {
+        EXPECT_LE(p.least, p.value) << p.name;
+        EXPECT_LE(p.value, p.most) << p.name;
+    }
+    const int a = sqrt_halving_sieved_parameters[0].value;
+    const int index = sqrt_halving_sieved_parameters[1].value;
+    EXPECT_EQ(sieved_verdict(a, index), "");
+    EXPECT_EQ(run_sieved(PRIME_TABLE_SIZE, SIEVE_LIMIT, index, a), expected_transcript("sqrt_halving_sieved"));
+}
+
+TEST(SqrtHalvingSievedInstance, NumberMustStayBelowThePrimeChosen)
+{
+    // The primes that are 1 mod 256 up to 40000 start with 257 (index 54) and
+    // end with 39937 (index 4197); from 3500 to 3833 the choice is 36097.
+    struct Case {
+        int a;
+        int index;
+        const char* verdict;
+    } cases[] = {
+        {256, 0, ""},
+        {257, 0, "a: doit etre inferieur au premier choisi, 257"},
+        {256, 54, ""},
+        {257, 55, ""}, // the next choice is 769
+        {768, 55, ""},
+        {769, 55, "a: doit etre inferieur au premier choisi, 769"},
+        {36096, 3833, ""},
+        {36097, 3833, "a: doit etre inferieur au premier choisi, 36097"},
+        {36097, 3834, ""}, // 36353
+        {39936, 4197, ""},
+        {39937, 4197, "a: doit etre inferieur au premier choisi, 39937"},
+        {46340, 4198, ""}, // no prime chosen: the transcript says so
+        {46340, SIEVE_LIMIT, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sieved_verdict(c.a, c.index), c.verdict) << c.a << ' ' << c.index;
+    // The same answers when asked again: the check sieves its table once.
+    EXPECT_EQ(sieved_verdict(36097, 3500), "a: doit etre inferieur au premier choisi, 36097");
+}
+
+TEST(SqrtHalvingSievedInstance, IndexPastTheLastChoiceIsAnswered)
+{
+    const std::string out = run_sieved(PRIME_TABLE_SIZE, SIEVE_LIMIT, 4198, 46340);
+    EXPECT_EQ(out, "\n  aucun premier egal a 1 [256] a partir de l'indice 4198 ");
+}
+
+} // namespace

@@ -100,3 +100,80 @@ TEST(SqrtHalvingSmall, RootOfEveryResidueModuloPrimesOneModFour)
 }
 
 } // namespace
+
+namespace {
+
+// a is a square modulo m: some x in [0, m) has x^2 = a mod m.
+bool has_root(int a, int m)
+{
+    for (int x = 0; x < m; ++x)
+        if (x * x % m == a)
+            return true;
+    return false;
+}
+
+// The parameter that sqrt_halving_small_check refuses and why, or "" when it accepts.
+std::string halving_verdict(int a, int p)
+{
+    const int instance[2] = {a, p};
+    const refusal r = sqrt_halving_small_check(instance);
+    return r.index < 0 ? "" : std::string(sqrt_halving_small_parameters[r.index].name) + ": " + r.condition;
+}
+
+TEST(SqrtHalvingSmallInstance, DefaultsAreTheCompiledInInstance)
+{
+    for (const parameter& p : sqrt_halving_small_parameters) {
+        EXPECT_LE(p.least, p.value) << p.name;
+        EXPECT_LE(p.value, p.most) << p.name;
+    }
+    const int a = sqrt_halving_small_parameters[0].value;
+    const int p = sqrt_halving_small_parameters[1].value;
+    EXPECT_EQ(halving_verdict(a, p), "");
+    EXPECT_EQ(run(p, a), expected_transcript("sqrt_halving_small"));
+}
+
+TEST(SqrtHalvingSmallInstance, CheckRefusesWhatTheHalvingCannotDo)
+{
+    struct Case {
+        int a;
+        int p;
+        const char* verdict;
+    } cases[] = {
+        {1, 3, "p: doit etre egal a 1 modulo 4"},  // prime, 3 mod 4: the halving loses the identity
+        {4, 5, ""},                                // the least prime that is 1 mod 4
+        {2, 7, "p: doit etre egal a 1 modulo 4"},
+        {1, 9, "p: doit etre un nombre premier impair"}, // 1 mod 4, composite
+        {1, 21, "p: doit etre un nombre premier impair"},
+        {1, 46327, "p: doit etre egal a 1 modulo 4"},    // the largest such prime of the range
+        {46336, 46337, ""},                        // the largest prime of the range, 1 mod 4
+        {1, 46341, "p: doit etre un nombre premier impair"},
+        {88, 89, ""},
+        {89, 89, "a: doit etre inferieur a p"},
+        {111, 89, "a: doit etre inferieur a p"},   // 22 + 89, whose check says FAUX
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(halving_verdict(c.a, c.p), c.verdict) << c.a << ' ' << c.p;
+}
+
+TEST(SqrtHalvingSmallInstance, EveryAcceptedInstanceIsAnsweredRightly)
+{
+    // Every a modulo every prime below 300 that is 1 mod 4: a root whose
+    // square is a, or the non-residue line exactly when a is one; never "FAUX".
+    for (int p = 5; p < 300; p += 4) {
+        for (int a = 1; a < p; ++a) {
+            if (!halving_verdict(a, p).empty())
+                continue;
+            const std::string out = run(p, a);
+            const bool residue = has_root(a, p);
+            EXPECT_EQ(out.find("n'est pas un carre") == std::string::npos, residue) << a << ' ' << p;
+            EXPECT_EQ(out.find("FAUX"), std::string::npos) << a << ' ' << p;
+            if (residue) {
+                const std::string tail = "modulo " + std::to_string(p) + " = ";
+                const int r = std::stoi(out.substr(out.rfind(tail) + tail.size()));
+                EXPECT_EQ(r * r % p, a) << a << ' ' << p;
+            }
+        }
+    }
+}
+
+} // namespace

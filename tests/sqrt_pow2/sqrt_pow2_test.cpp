@@ -207,3 +207,57 @@ TEST(SqrtPow2, OtherNumbersFailEveryCheckOfEveryLine)
 }
 
 } // namespace
+
+namespace {
+
+// The parameter that sqrt_pow2_check refuses and why, or "" when it accepts.
+std::string pow2_verdict(int a, int k)
+{
+    const int instance[2] = {a, k};
+    const refusal r = sqrt_pow2_check(instance);
+    return r.index < 0 ? "" : std::string(sqrt_pow2_parameters[r.index].name) + ": " + r.condition;
+}
+
+TEST(SqrtPow2Instance, DefaultsAreTheCompiledInInstance)
+{
+    for (const parameter& p : sqrt_pow2_parameters) {
+        EXPECT_LE(p.least, p.value) << p.name;
+        EXPECT_LE(p.value, p.most) << p.name;
+    }
+    const int a = sqrt_pow2_parameters[0].value;
+    const int k = sqrt_pow2_parameters[1].value;
+    EXPECT_EQ(pow2_verdict(a, k), "");
+    EXPECT_EQ(capture_stdout([=] { run_sqrt_pow2(a, k); }), expected_transcript("sqrt_pow2"));
+    EXPECT_EQ(sqrt_pow2_parameters[1].most, LAST_EXPONENT_MAX);
+}
+
+TEST(SqrtPow2Instance, OnlyNumbersOneModEightAreAccepted)
+{
+    // Each remainder modulo 8, for positive and negative numbers.
+    for (int a = -40; a <= 40; ++a) {
+        const bool one_mod_8 = ((a % 8) + 8) % 8 == 1;
+        EXPECT_EQ(pow2_verdict(a, 15), one_mod_8 ? "" : "a: doit etre egal a 1 modulo 8") << a;
+    }
+    EXPECT_EQ(pow2_verdict(INT_MAX - 6, 15), "");  // 2147483641 = 1 mod 8
+    EXPECT_EQ(pow2_verdict(INT_MAX, 15), "a: doit etre egal a 1 modulo 8");
+    EXPECT_EQ(pow2_verdict(INT_MIN + 1, 15), ""); // -2147483647 = 1 mod 8
+    EXPECT_EQ(pow2_verdict(INT_MIN, 15), "a: doit etre egal a 1 modulo 8");
+}
+
+TEST(SqrtPow2Instance, EveryAcceptedNumberHasItsFourRoots)
+{
+    // Numbers 1 mod 8 across the int range, both signs: no check fails at any k,
+    // and the last line's four roots square to a modulo 2^15.
+    for (const int a : {1, 9, 17, 57, -7, -15, -2147483647, 2147483641, 1000000001}) {
+        const std::string out = capture_stdout([=] { run_sqrt_pow2(a, LAST_EXPONENT_MAX); });
+        EXPECT_EQ(out.find("FAUX"), std::string::npos) << a;
+        const std::string last = out.substr(out.rfind("solutions :") + 11);
+        const std::vector<int> roots = numbers_of(last);
+        ASSERT_EQ(roots.size(), 4u) << out;
+        const long long M = 1 << LAST_EXPONENT_MAX;
+        for (const int r : roots)
+            EXPECT_EQ((static_cast<long long>(r) * r - a) % M, 0) << a << ' ' << r;
+    }
+}
+
+} // namespace

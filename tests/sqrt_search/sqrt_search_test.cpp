@@ -84,3 +84,48 @@ TEST(SqrtSearch, NoRootIsPrintedLikeAnyResult)
 }
 
 } // namespace
+
+namespace {
+
+// The parameter that sqrt_search_check refuses and why, or "" when it accepts.
+std::string search_verdict(int a, int m)
+{
+    const int instance[2] = {a, m};
+    const refusal r = sqrt_search_check(instance);
+    return r.index < 0 ? "" : std::string(sqrt_search_parameters[r.index].name) + ": " + r.condition;
+}
+
+TEST(SqrtSearchInstance, DefaultsAreTheCompiledInInstance)
+{
+    for (const parameter& p : sqrt_search_parameters) {
+        EXPECT_LE(p.least, p.value) << p.name;
+        EXPECT_LE(p.value, p.most) << p.name;
+    }
+    const int a = sqrt_search_parameters[0].value;
+    const int m = sqrt_search_parameters[1].value;
+    EXPECT_EQ(search_verdict(a, m), "");
+    EXPECT_EQ(capture_stdout([=] { run_sqrt_search(a, m); }), expected_transcript("sqrt_search"));
+}
+
+TEST(SqrtSearchInstance, NumberMustBeBelowTheModulus)
+{
+    // Unreduced, a >= m is never met (the -1 of NumberIsComparedUnreduced).
+    EXPECT_EQ(search_verdict(0, 2), "");
+    EXPECT_EQ(search_verdict(10, 11), "");
+    EXPECT_EQ(search_verdict(11, 11), "a: doit etre inferieur a m");
+    EXPECT_EQ(search_verdict(16, 11), "a: doit etre inferieur a m");
+    EXPECT_EQ(search_verdict(SEARCH_MODULUS_MAX - 1, SEARCH_MODULUS_MAX), "");
+    EXPECT_EQ(sqrt_search_parameters[1].most, SEARCH_MODULUS_MAX);
+    EXPECT_EQ(sqrt_search_parameters[0].most, SEARCH_MODULUS_MAX - 1);
+}
+
+TEST(SqrtSearchInstance, LargestModulusIsSearchedToTheEnd)
+{
+    // 2 is no square modulo 16, so none modulo 10^8: every candidate is tried.
+    EXPECT_EQ(sqrt_mod_search(2, SEARCH_MODULUS_MAX), -1);
+    // 99999999 = -1 mod 10^8, no square modulo 4; 1 is the first candidate's square.
+    EXPECT_EQ(sqrt_mod_search(SEARCH_MODULUS_MAX - 1, SEARCH_MODULUS_MAX), -1);
+    EXPECT_EQ(sqrt_mod_search(1, SEARCH_MODULUS_MAX), 1);
+}
+
+} // namespace

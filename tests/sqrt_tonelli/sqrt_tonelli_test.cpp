@@ -73,3 +73,79 @@ TEST(SqrtTonelli, CompositeModulusEndsInsteadOfSearchingForever)
 }
 
 } // namespace
+
+namespace {
+
+// a is a square modulo m: some x in [0, m) has x^2 = a mod m.
+bool has_root(int a, int m)
+{
+    for (int x = 0; x < m; ++x)
+        if (x * x % m == a)
+            return true;
+    return false;
+}
+
+// The parameter that sqrt_tonelli_check refuses and why, or "" when it accepts.
+std::string tonelli_verdict(int a, int p)
+{
+    const int instance[2] = {a, p};
+    const refusal r = sqrt_tonelli_check(instance);
+    return r.index < 0 ? "" : std::string(sqrt_tonelli_parameters[r.index].name) + ": " + r.condition;
+}
+
+TEST(SqrtTonelliInstance, DefaultsAreTheCompiledInInstance)
+{
+    for (const parameter& p : sqrt_tonelli_parameters) {
+        EXPECT_LE(p.least, p.value) << p.name;
+        EXPECT_LE(p.value, p.most) << p.name;
+    }
+    const int a = sqrt_tonelli_parameters[0].value;
+    const int p = sqrt_tonelli_parameters[1].value;
+    EXPECT_EQ(tonelli_verdict(a, p), "");
+    EXPECT_EQ(capture_stdout([=] { run_sqrt_tonelli(p, a); }), expected_transcript("sqrt_tonelli"));
+}
+
+TEST(SqrtTonelliInstance, CheckRefusesCompositeModuliAndUnreducedNumbers)
+{
+    struct Case {
+        int a;
+        int p;
+        const char* verdict;
+    } cases[] = {
+        {1, 3, ""},                                        // the least prime of the range
+        {2, 3, ""},                                        // a non-residue is answered
+        {1, 9, "p: doit etre un nombre premier impair"},   // odd, composite
+        {1, 4, "p: doit etre un nombre premier impair"},   // even
+        {1, 25, "p: doit etre un nombre premier impair"},  // a prime's square
+        {46336, 46337, ""},                                // the largest prime of the range
+        {1, 46341, "p: doit etre un nombre premier impair"}, // 46341 = 3^2 * 5149
+        {12, 13, ""},                                      // a = p - 1
+        {13, 13, "a: doit etre inferieur a p"},            // a = p
+        {46058, 36097, "a: doit etre inferieur a p"},      // 9961 + 36097
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tonelli_verdict(c.a, c.p), c.verdict) << c.a << ' ' << c.p;
+}
+
+TEST(SqrtTonelliInstance, EveryAcceptedInstanceIsAnsweredRightly)
+{
+    // Every accepted a modulo every odd prime below 200: a root whose square is
+    // a, or the non-residue line exactly when a is one; never "FAUX".
+    for (int p = 3; p < 200; p += 2) {
+        for (int a = 1; a < p; ++a) {
+            if (!tonelli_verdict(a, p).empty())
+                continue;
+            const std::string out = capture_stdout([=] { run_sqrt_tonelli(p, a); });
+            const bool residue = has_root(a, p);
+            EXPECT_EQ(out.find("n'est pas un carre") == std::string::npos, residue) << a << ' ' << p;
+            EXPECT_EQ(out.find("FAUX"), std::string::npos) << a << ' ' << p;
+            if (residue) {
+                const std::string tail = "modulo " + std::to_string(p) + " = ";
+                const int r = std::stoi(out.substr(out.rfind(tail) + tail.size()));
+                EXPECT_EQ(r * r % p, a) << a << ' ' << p;
+            }
+        }
+    }
+}
+
+} // namespace

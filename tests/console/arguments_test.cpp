@@ -1,0 +1,134 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "arguments.h"
+#include "capture.h"
+
+namespace {
+
+// A program of two parameters whose second must exceed its first.
+const parameter parameters[2] = {
+    {"lo", 3, -5, 100, "le premier"},
+    {"hi", 7, 1, 100, "le second"},
+};
+
+refusal hi_above_lo(std::span<const int> v)
+{
+    return v[1] > v[0] ? accepted : refusal{1, "doit etre superieur a lo"};
+}
+
+struct Outcome {
+    int status;
+    int lo;
+    int hi;
+    std::string err;
+};
+
+Outcome run(std::vector<const char*> args)
+{
+    args.insert(args.begin(), "demo");
+    Outcome outcome{};
+    int values[2] = {-99, -99};
+    outcome.err = capture_stderr([&] {
+        outcome.status = read_instance("demo", static_cast<int>(args.size()), args.data(), parameters,
+                                       values, hi_above_lo);
+    });
+    outcome.lo = values[0];
+    outcome.hi = values[1];
+    return outcome;
+}
+
+TEST(ReadInstance, AcceptedInstancesRun)
+{
+    struct Case {
+        std::vector<const char*> args;
+        int lo;
+        int hi;
+    } cases[] = {
+        {{}, 3, 7},                    // the compiled-in instance
+        {{"3", "7"}, 3, 7},            // the same, typed
+        {{"-5", "1"}, -5, 1},          // both lower bounds
+        {{"99", "100"}, 99, 100},      // the upper bound
+        {{"007", "08"}, 7, 8},         // leading zeros are still decimal
+        {{"-0", "1"}, 0, 1},
+        {{"hi=50"}, 3, 50},            // a named one; the other keeps its value
+        {{"hi=9", "lo=8"}, 8, 9},      // named, in any order
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.args);
+        EXPECT_EQ(o.status, -1) << o.err;
+        EXPECT_EQ(o.lo, c.lo);
+        EXPECT_EQ(o.hi, c.hi);
+        EXPECT_EQ(o.err, "");
+    }
+}
+
+TEST(ReadInstance, RefusedInstancesSayWhatAndWhyOnOneLine)
+{
+    struct Case {
+        std::vector<const char*> args;
+        const char* err;
+    } cases[] = {
+        {{"4"}, "demo: 1 argument : il faut aucun argument ou 2 (lo hi), ou des parametres nommes\n"},
+        {{"1", "2", "3"}, "demo: 3 arguments : il faut aucun argument ou 2 (lo hi), ou des parametres nommes\n"},
+        {{"-6", "7"}, "demo: lo = -6 : doit etre entre -5 et 100\n"},
+        {{"3", "101"}, "demo: hi = 101 : doit etre entre 1 et 100\n"},
+        {{"3", "0"}, "demo: hi = 0 : doit etre entre 1 et 100\n"},
+        {{"3", "9999999999"}, "demo: hi = 9999999999 : doit etre entre 1 et 100\n"},
+        {{"3", "99999999999"}, "demo: hi = 99999999999 : doit etre un entier decimal\n"},
+        {{"3", "+7"}, "demo: hi = +7 : doit etre un entier decimal\n"},
+        {{"3", " 7"}, "demo: hi =  7 : doit etre un entier decimal\n"},
+        {{"3", "7 "}, "demo: hi = 7  : doit etre un entier decimal\n"},
+        {{"3", "0x10"}, "demo: hi = 0x10 : doit etre un entier decimal\n"},
+        {{"3", "1e2"}, "demo: hi = 1e2 : doit etre un entier decimal\n"},
+        {{"3", ""}, "demo: hi =  : doit etre un entier decimal\n"},
+        {{"3", "-"}, "demo: hi = - : doit etre un entier decimal\n"},
+        {{"5", "5"}, "demo: hi = 5 : doit etre superieur a lo\n"},
+        {{"hi=2", "lo=2"}, "demo: hi = 2 : doit etre superieur a lo\n"},
+        {{"lo=1", "lo=2"}, "demo: lo=2 : parametre donne deux fois\n"},
+        {{"mid=1"}, "demo: mid=1 : parametre inconnu (lo hi)\n"},
+        {{"=1"}, "demo: =1 : parametre inconnu (lo hi)\n"},
+        {{"lo=1", "2"}, "demo: 2 : les arguments sont tous nommes (nom=valeur) ou aucun ne l'est\n"},
+        {{"lo=", "hi=4"}, "demo: lo =  : doit etre un entier decimal\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.args);
+        EXPECT_EQ(o.status, 2) << c.err;
+        EXPECT_EQ(o.err, c.err);
+    }
+}
+
+TEST(ReadInstance, TypedTextComesBackPrintableAndShort)
+{
+    // Control bytes and bytes outside ASCII come back as \xNN, so that no
+    // argument can send escape sequences to the terminal; long text is cut.
+    EXPECT_EQ(run({"3", "\x1b[2J"}).err, "demo: hi = \\x1B[2J : doit etre un entier decimal\n");
+    EXPECT_EQ(run({"3", "\xc3\xa9"}).err, "demo: hi = \\xC3\\xA9 : doit etre un entier decimal\n");
+    const std::string long_text(50, '7');
+    EXPECT_EQ(run({"3", long_text.c_str()}).err,
+              "demo: hi = " + std::string(40, '7') + "... : doit etre un entier decimal\n");
+}
+
+TEST(ReadInstance, HelpListsEveryParameterWithItsRangeAndDefault)
+{
+    for (const char* flag : {"--help", "-h"}) {
+        int status = -1;
+        const std::string out = capture_stdout([&] {
+            const char* argv[] = {"demo", flag};
+            int values[2];
+            status = read_instance("demo", 2, argv, parameters, values, hi_above_lo);
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(out, "usage: demo [lo hi]\n"
+                       "       demo lo=3 hi=7\n"
+                       "\n"
+                       "  lo     le premier, de -5 a 100 (3 par defaut)\n"
+                       "  hi     le second, de 1 a 100 (7 par defaut)\n"
+                       "\n"
+                       "Sans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n");
+    }
+}
+
+} // namespace
