@@ -43,7 +43,7 @@ void run_euler_jacobi_census(int first, int last);
 // term at least. Each N costs N - 2 powers i^((N-1)/2) mod N of about
 // 2 log2 N products each, every product reduced by up to N subtractions: the
 // census grows as the cube of its limit. Up to 1500 it stays within a second
-// (0.7 s), far below PLAIN_MODULUS_MAX, where the products stop being plain.
+// (0.85 s), far below PLAIN_MODULUS_MAX, where the products stop being plain.
 constexpr int CENSUS_LIMIT_MAX = 1500;
 extern const parameter euler_jacobi_census_parameters[1];
 refusal euler_jacobi_census_check(std::span<const int> instance);

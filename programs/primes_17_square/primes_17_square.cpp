@@ -22,7 +22,7 @@ void run_primes_17_square(std::span<int> table, int number, int limit)
 }
 
 const parameter primes_17_square_parameters[2] = {
-    {"a", 17, 0, PLAIN_FACTOR_MAX, "le nombre dont on cherche les modules ou il est un carre"},
+    {"a", 17, 0, PRIMES_A_MAX, "le nombre dont on cherche les modules ou il est un carre"},
     {"limit", 100, 0, PRIME_TABLE_SIZE - 1, "la borne des nombres premiers p examines"},
 };
 

@@ -19,8 +19,9 @@ void run_primes_17_square(std::span<int> table, int number, int limit);
 
 // The instance: a, then limit (17 and 100 compiled in). The sieve's limit is
 // at most PRIME_TABLE_SIZE - 1; a limit below 3 leaves no odd prime to list.
-// mod_pow squares a unreduced, so a <= PLAIN_FACTOR_MAX; that first square
-// costs a*a / p subtractions for each prime p, about 3e9 in all at the worst
-// (a = 46340, limit = 999), which runs in 1.2 s.
+// mod_pow squares a unreduced, which is exact up to PLAIN_FACTOR_MAX, but that
+// first square costs a*a / p subtractions for each prime p, about 1.7 a*a in
+// all for limit 999. a <= 30000 keeps that to 1.5e9 subtractions, 0.6 s.
+constexpr int PRIMES_A_MAX = 30000;
 extern const parameter primes_17_square_parameters[2];
 refusal primes_17_square_check(std::span<const int> instance);
