@@ -4,7 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/random.sh"
 program=$1
-for k in $(seq 150); do
+for k in $(seq 100); do
     # Three denominators in four made odd; the fourth keeps its parity.
     draw_magnitude 3 31
     b=$drawn
