@@ -106,3 +106,12 @@ void run_euler_jacobi_census(int first, int last)
                 "galite = %3.3f   phi/2",
                 static_cast<double>(sum / static_cast<float>(composites)));
 }
+
+const parameter euler_jacobi_census_parameters[1] = {
+    {"limit", 500, 10, CENSUS_LIMIT_MAX, "la borne (exclue) des N examines"},
+};
+
+refusal euler_jacobi_census_check(std::span<const int>)
+{
+    return accepted;
+}

@@ -2,6 +2,10 @@
 // Euler's power i^((N-1)/2) mod N agree, over the odd composites N of a range.
 #pragma once
 
+#include <span>
+
+#include "arguments.h"
+
 constexpr int FACTOR_SLOTS = 100;
 
 // The number under examination.
@@ -33,3 +37,13 @@ double print_agreement(int count, int half);
 // The census of the odd N from first (odd, >= 3) to last: one block per
 // composite, then their number and the mean ratio (the range must hold a composite).
 void run_euler_jacobi_census(int first, int last);
+
+// The instance: limit (500 compiled in), the census running over the odd
+// N < limit; from 10, so that it meets a composite (9) and its mean has one
+// term at least. Each N costs N - 2 powers i^((N-1)/2) mod N of about
+// 2 log2 N products each, every product reduced by up to N subtractions: the
+// census grows as the cube of its limit. Up to 1500 it stays within a second
+// (0.85 s), far below PLAIN_MODULUS_MAX, where the products stop being plain.
+constexpr int CENSUS_LIMIT_MAX = 1500;
+extern const parameter euler_jacobi_census_parameters[1];
+refusal euler_jacobi_census_check(std::span<const int> instance);

@@ -20,3 +20,13 @@ void run_primes_17_square(std::span<int> table, int number, int limit)
         if (euler_criterion(number, table[i]) == 1)
             std::printf("%d ", table[i]);
 }
+
+const parameter primes_17_square_parameters[2] = {
+    {"a", 17, 0, PRIMES_A_MAX, "le nombre dont on cherche les modules ou il est un carre"},
+    {"limit", 100, 0, PRIME_TABLE_SIZE - 1, "la borne des nombres premiers p examines"},
+};
+
+refusal primes_17_square_check(std::span<const int>)
+{
+    return accepted;
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <string>
 
 #include "arith.h"
 
@@ -71,4 +72,27 @@ void run_qr_trial_division(std::span<int> table, int first, int last)
         else
             std::printf("  * %d est un nombre premier", n);
     }
+}
+
+const parameter qr_trial_division_parameters[2] = {
+    {"first", 300725, 1, QR_N_MAX, "le premier nombre examine, impair"},
+    {"last", 300999, 1, QR_N_MAX, "la borne des nombres examines"},
+};
+
+refusal qr_trial_division_check(std::span<const int> instance)
+{
+    const int first = instance[0];
+    const int last = instance[1];
+    if (first % 2 == 0)
+        return {0, "doit etre impair"};
+    if (first > last)
+        return {0, "ne doit pas depasser last"};
+    // The odd n from first to first + 2 (count - 1) <= last.
+    const std::int64_t count = (last - first) / 2 + 1;
+    if (count * (first + count - 1) > QR_WORK_MAX) {
+        static const std::string too_long =
+            "demande trop de calcul : la somme des n examines passe " + std::to_string(QR_WORK_MAX);
+        return {1, too_long.c_str()};
+    }
+    return accepted;
 }

@@ -3,7 +3,14 @@
 // {1, 7, 11, 17, 43, 49, 53, 59}.
 #pragma once
 
+#include <cstdint>
 #include <span>
+
+#include "arguments.h"
+
+// The size of the program's prime table (its main owns it), which bounds
+// the range: see QR_N_MAX.
+constexpr int PRIME_TABLE_SIZE = 1000;
 
 // The mark of a prime entry to be tried as a divisor.
 constexpr int CANDIDATE = -1;
@@ -11,7 +18,11 @@ constexpr int CANDIDATE = -1;
 extern const int qr15_residues[8];
 
 // 1 when some i in [1, n) has i^2 mod n = 15, else 0 (always 0 for n <= 15).
+// It costs up to n - 1 exact 64-bit squares and remainders, about 2 ns each,
+// so a range costs at most the sum of its n. QR_WORK_MAX bounds that sum: the
+// costliest accepted run, the 501 odd n from 996999, takes 0.93 s.
 int has_sqrt_15(int n);
+constexpr std::int64_t QR_WORK_MAX = 500000000;
 
 // One line for each odd n from first (odd) to last that passes both filters:
 // the trial-divisor count, then the smallest prime factor or the verdict
@@ -19,3 +30,14 @@ int has_sqrt_15(int n);
 // (entry p = p for a prime p), then its trial divisors are marked CANDIDATE;
 // they must fit it: last < (table.size() - 1)^2.
 void run_qr_trial_division(std::span<int> table, int first, int last);
+
+// With PRIME_TABLE_SIZE entries, the sieve's limit floor(sqrt(n)) + 1 is at
+// most PRIME_TABLE_SIZE - 1 below 999^2.
+constexpr int QR_N_MAX = (PRIME_TABLE_SIZE - 1) * (PRIME_TABLE_SIZE - 1) - 1;
+
+// The instance: first, then last (300725 and 300999 compiled in), from 1 to
+// QR_N_MAX. first is odd: the trial divisors are odd primes, so an even n
+// would pass for prime. first <= last, and the sum of the odd n from first to
+// last, the most that has_sqrt_15 can cost, is at most QR_WORK_MAX.
+extern const parameter qr_trial_division_parameters[2];
+refusal qr_trial_division_check(std::span<const int> instance);

@@ -1,20 +1,23 @@
 // residues_133: the units and the 27 quadratic residues modulo 133 = 7 x 19,
-// the residues counted and checked, then squared.
+// or modulo the user's n = p q, the residues counted and checked, then squared.
+#include "arguments.h"
 #include "console.h"
 #include "residues_133.h"
 
 namespace {
-constexpr int p = 7;
-constexpr int q = 19;
-constexpr int n = 133;
-
-// Room for 1000 units; 133 has 108.
-int squares[1000];
-int fourth_powers[1000];
+int squares[UNITS_MAX];
+int fourth_powers[UNITS_MAX];
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    run_residues_133(p, q, n, squares, fourth_powers);
+    int instance[1];
+    const int status = read_instance("residues_133", argc, argv, residues_133_parameters, instance,
+                                     residues_133_check);
+    if (status >= 0)
+        return status;
+    const int n = instance[0];
+    const int p = smallest_prime_factor(n);
+    run_residues_133(p, n / p, n, squares, fourth_powers);
     return closing_pause("residues_133");
 }

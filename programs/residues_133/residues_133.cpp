@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "arith.h"
 
@@ -69,4 +70,31 @@ void run_residues_133(int p, int q, int n, std::span<int> squares, std::span<int
             std::putchar('\n');
         std::printf(" %d ", fourth_powers[j]);
     }
+}
+
+int smallest_prime_factor(int n)
+{
+    int d = 2;
+    while (n % d != 0 && d <= n / d)
+        ++d;
+    return n % d == 0 ? d : n;
+}
+
+const parameter residues_133_parameters[1] = {
+    {"n", 133, 15, RESIDUES_N_MAX, "le module, produit de deux nombres premiers impairs distincts"},
+};
+
+refusal residues_133_check(std::span<const int> instance)
+{
+    const int n = instance[0];
+    const int p = smallest_prime_factor(n);
+    const int q = n / p;
+    if (p == 2 || q <= p || smallest_prime_factor(q) != q)
+        return {0, "doit etre le produit de deux nombres premiers impairs distincts"};
+    if ((p - 1) * (q - 1) > UNITS_MAX) {
+        static const std::string too_many =
+            "a plus de " + std::to_string(UNITS_MAX) + " unites, plus que les tableaux n'en tiennent";
+        return {0, too_many.c_str()};
+    }
+    return accepted;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "arith.h"
 #include "capture.h"
 #include "euler_jacobi_census.h"
 #include "reference.h"
@@ -245,6 +246,48 @@ TEST(EulerJacobiCensusAgreementCount, PrimesAgreeEverywhereCompositesByDefinitio
     EXPECT_EQ(agreement_count(341), 49);
     // 561 = 3 * 11 * 17, beyond the census: still the count by definition.
     EXPECT_EQ(agreement_count(561), agreements_by_definition(561));
+}
+
+} // namespace
+
+namespace {
+
+// The least limit is the first odd composite plus one: its census has one
+// block, and its mean one term. The largest keeps every modulus plain.
+TEST(EulerJacobiCensusInstance, RangeFromTheFirstCompositeAndPlainModuli)
+{
+    const parameter& limit = euler_jacobi_census_parameters[0];
+    int first_composite = 3;
+    while (is_prime_by_trial_division(first_composite))
+        first_composite += 2;
+    EXPECT_EQ(limit.least, first_composite + 1);
+    EXPECT_EQ(capture_stdout([&] { run_euler_jacobi_census(3, limit.least - 1); }),
+              "\n  N= 9\n\n **** 3 cas d'egalite  phi/2 = 3*** EGALITE ***    rapport=1.000"
+              "\n\n Nombre de composites) 1\n Nombre cas d'\xC3\xA9galite = 1.000   phi/2");
+    EXPECT_EQ(limit.most, CENSUS_LIMIT_MAX);
+    EXPECT_LE(CENSUS_LIMIT_MAX - 1, PLAIN_MODULUS_MAX);
+    EXPECT_EQ(limit.value, 500);
+    for (int n = limit.least; n <= limit.most; ++n) {
+        const int instance[1] = {n};
+        ASSERT_EQ(euler_jacobi_census_check(instance).index, accepted.index) << n;
+    }
+}
+
+// The last N of the largest census, against a direct count and phi.
+TEST(EulerJacobiCensusInstance, LargestModuliAgreeWithADirectCount)
+{
+    // 3 * 7 * 71, 5 * 13 * 23, 3 * 499.
+    for (const int n : {1491, 1495, 1497}) {
+        ASSERT_FALSE(is_prime_by_trial_division(n));
+        int agreeing = 0;
+        for (int i = 2; i <= n - 1; ++i) {
+            const int euler = power_mod(i, (n - 1) / 2, n);
+            const int symbol = jacobi_by_factors(i, n);
+            agreeing += (symbol == -1 ? n - 1 : symbol) == euler;
+        }
+        EXPECT_EQ(agreement_count(n), agreeing) << n;
+        EXPECT_EQ(totient(n), units(n)) << n;
+    }
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,78 @@ TEST(JacobiTrace, PrintedSymbolIsEulersCriterionForAPrimeDenominator)
             EXPECT_EQ(out.substr(out.rfind(line) + line.size()), std::to_string(euler_criterion(a, b))) << a << "/" << b;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+refusal check(int a, int b)
+{
+    const int instance[2] = {a, b};
+    return jacobi_trace_check(instance);
+}
+
+TEST(JacobiTraceInstance, RefusesTheEvenDenominatorsOnly)
+{
+    const struct {
+        int a, b;
+        bool refused;
+    } cases[] = {
+        {70, 3, false},       {70, 4, true},          {70, 127, false},      {70, 128, true},
+        {0, 9, false},        {6, 9, false},          {INT_MIN, 3, false},   {INT_MAX, INT_MAX, false},
+        {70, INT_MAX - 1, true}, {-1, 1000000000, true}, {-1, 999999999, false},
+    };
+    for (const auto& c : cases) {
+        const refusal got = check(c.a, c.b);
+        if (c.refused) {
+            EXPECT_EQ(got.index, 1) << c.a << "/" << c.b;
+            EXPECT_STREQ(got.condition, "doit etre impair");
+        } else {
+            EXPECT_EQ(got.index, accepted.index) << c.a << "/" << c.b;
+        }
+    }
+    EXPECT_EQ(jacobi_trace_parameters[1].least, 3);
+}
+
+// Any numerator, negative, beyond b or sharing a factor with it: the printed
+// symbol is the Jacobi symbol, and every traced step sign * (a'/b') keeps it.
+TEST(JacobiTraceInstance, AnyNumeratorPrintsTheJacobiSymbol)
+{
+    for (int b = 3; b <= 99; b += 2) {
+        for (int a = -2 * b; a <= 2 * b; ++a) {
+            const int symbol = jacobi_by_factors(a, b);
+            const std::string out = run(a, b);
+            const std::string line = "\n (" + std::to_string(a) + "/" + std::to_string(b) + ") : ";
+            ASSERT_TRUE(out.ends_with(line + std::to_string(symbol))) << out;
+            std::size_t from = 0;
+            for (std::size_t at; (at = out.find("\n ", from)) != out.rfind(line); from = at + 1) {
+                int s = 0, x = 0, y = 0;
+                ASSERT_EQ(std::sscanf(out.c_str() + at, "\n %d (%d %d)", &s, &x, &y), 3) << out;
+                EXPECT_EQ(s * jacobi_by_factors(x, y), symbol) << a << "/" << b << ": " << out;
+            }
+        }
+    }
+}
+
+// The ends of the int range: 2^31 - 1 is prime, so the symbol is Euler's criterion.
+TEST(JacobiTraceInstance, ExtremeValuesStayExact)
+{
+    const auto euler = [](std::int64_t a) {
+        const int power = power_mod(a, (INT_MAX - 1) / 2, INT_MAX);
+        return power == INT_MAX - 1 ? -1 : power;
+    };
+    for (const int a : {INT_MIN, INT_MIN + 1, -2, -1, 0, 2, 1 << 30, INT_MAX - 1, INT_MAX}) {
+        const std::string out = run(a, INT_MAX);
+        EXPECT_TRUE(out.ends_with(") : " + std::to_string(euler(a)))) << a << ": " << out;
+    }
+    // The reduction of -2^31 by 2^31 - 1 adds b twice, -1 then 2^31 - 2: the
+    // same steps as for 2^31 - 2, only the result line shows a as given.
+    std::string shifted = run(INT_MAX - 1, INT_MAX);
+    const std::size_t at = shifted.rfind("(2147483646/");
+    ASSERT_NE(at, std::string::npos) << shifted;
+    shifted.replace(at + 1, 10, "-2147483648");
+    EXPECT_EQ(run(INT_MIN, INT_MAX), shifted);
 }
 
 } // namespace

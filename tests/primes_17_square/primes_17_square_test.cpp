@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "arith.h"
 #include "capture.h"
 #include "primes_17_square.h"
 #include "reference.h"
@@ -133,6 +134,39 @@ TEST(Primes17Square, NeverWritesPastTheTable)
         EXPECT_TRUE(std::all_of(memory.begin() + c.size, memory.end(), [](int x) { return x == sentinel; }))
             << c.size << " " << c.limit;
     }
+}
+
+} // namespace
+
+namespace {
+
+// At the ends of the ranges the listing is still Euler's criterion, computed
+// apart in 64 bits: the unreduced square of a = PRIMES_A_MAX is exact, and
+// 1009, a prime past the table, is a unit modulo every p listed.
+TEST(Primes17SquareInstance, LargestNumbersOverTheWholeTable)
+{
+    const parameter& a = primes_17_square_parameters[0];
+    const parameter& limit = primes_17_square_parameters[1];
+    EXPECT_EQ(limit.most, PRIME_TABLE_SIZE - 1);
+    EXPECT_LE(a.most, PLAIN_FACTOR_MAX);
+    EXPECT_EQ(a.least, 0);
+    for (const int number : {a.most, 1009, 0}) {
+        const std::string header = "\n\n  " + std::to_string(number) + " est un carr\xC3\xA9 pour p = ";
+        const std::string out = run(number, limit.most);
+        ASSERT_TRUE(out.starts_with(header)) << out;
+        const auto euler_says_square = [&](int p) { return power_mod(number, (p - 1) / 2, p) == 1; };
+        EXPECT_EQ(numbers_of(out.substr(header.size())), odd_primes_where(limit.most, 0, euler_says_square))
+            << number;
+    }
+}
+
+TEST(Primes17SquareInstance, EveryValueInTheRangesIsAccepted)
+{
+    for (const int number : {0, 1, 17, PRIMES_A_MAX})
+        for (const int limit : {0, 1, 2, 3, 100, PRIME_TABLE_SIZE - 1}) {
+            const int instance[2] = {number, limit};
+            EXPECT_EQ(primes_17_square_check(instance).index, accepted.index) << number << " " << limit;
+        }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@
 namespace {
 
 // The program's table size; kept between runs, as the program keeps it between numbers.
-std::array<int, 1000> table{};
+std::array<int, PRIME_TABLE_SIZE> table{};
 
 std::string run(int first, int last)
 {
@@ -161,6 +163,86 @@ TEST(QrTrialDivisionHasSqrt15, TheRangeOfTheCompiledInRun)
     for (const int n : {300747, 300765, 300783, 300801, 300813, 300815, 300845, 300895, 300905, 300927, 300939,
                         300957, 300985, 300993})
         EXPECT_NE(std::find(passing.begin(), passing.end(), n), passing.end()) << n;
+}
+
+} // namespace
+
+namespace {
+
+refusal check(int first, int last)
+{
+    const int instance[2] = {first, last};
+    return qr_trial_division_check(instance);
+}
+
+TEST(QrTrialDivisionInstance, RefusalsNameTheArgumentAndTheRule)
+{
+    const std::string odd = "doit etre impair";
+    const std::string order = "ne doit pas depasser last";
+    const std::string work = "demande trop de calcul : la somme des n examines passe 500000000";
+    const struct {
+        int first, last;
+        int index; // -1: accepted
+        const std::string& condition;
+    } cases[] = {
+        {300725, 300999, -1, odd},
+        {300726, 300999, 0, odd},
+        {2, 2, 0, odd},
+        {300999, 300999, -1, odd},
+        {301001, 300999, 0, order},
+        {3, 2, 0, order},
+        {1, 1, -1, odd},
+        {1, 44720, -1, work},          // 22360^2
+        {1, 44721, 1, work},           // 22361^2
+        {996999, QR_N_MAX, -1, work},  // 501 numbers
+        {996997, QR_N_MAX, 1, work},   // 502
+        {1, QR_N_MAX, 1, work},
+        {QR_N_MAX - 1, QR_N_MAX, -1, work},
+    };
+    for (const auto& c : cases) {
+        const refusal got = check(c.first, c.last);
+        EXPECT_EQ(got.index, c.index) << c.first << " " << c.last;
+        if (c.index >= 0 && got.index >= 0) {
+            EXPECT_EQ(got.condition, c.condition) << c.first << " " << c.last;
+        }
+    }
+}
+
+// The closed form of the work bound against the sum itself, added up one n at
+// a time as first goes down from last, for lasts on both sides of the bound.
+TEST(QrTrialDivisionInstance, WorkBoundIsTheSumOfTheNumbersExamined)
+{
+    for (const int last : {44719, 44720, 44721, 100000, 500001, QR_N_MAX}) {
+        std::int64_t sum = 0;
+        for (int first = last % 2 == 1 ? last : last - 1; first >= 1 && sum <= QR_WORK_MAX + last; first -= 2) {
+            sum += first;
+            ASSERT_EQ(check(first, last).index, sum <= QR_WORK_MAX ? -1 : 1) << first << " " << last;
+        }
+    }
+}
+
+// Up to QR_N_MAX the sieve's limit floor(sqrt(n)) + 1 is a table index; past it, not.
+TEST(QrTrialDivisionInstance, LargestNumberFitsThePrimeTable)
+{
+    const auto sieve_limit = [](int n) { return static_cast<int>(std::sqrt(n)) + 1; };
+    EXPECT_EQ(sieve_limit(QR_N_MAX), PRIME_TABLE_SIZE - 1);
+    EXPECT_EQ(sieve_limit(QR_N_MAX + 1), PRIME_TABLE_SIZE);
+    EXPECT_EQ(qr_trial_division_parameters[0].most, QR_N_MAX);
+    EXPECT_EQ(qr_trial_division_parameters[1].most, QR_N_MAX);
+    // The top of the range: 977 = 17 mod 60, the largest prime of the table in
+    // the eight classes, divides its square; 997991 = 11 mod 60 is prime. Both
+    // try every marked prime of the table below their limits 978 and 999.
+    const auto marked_below = [](int limit) {
+        int count = 0;
+        for (int p = 2; p < limit; ++p)
+            count += is_prime_by_trial_division(p) &&
+                     std::find(qr15_residues, qr15_residues + 8, p % 60) != qr15_residues + 8;
+        return count;
+    };
+    EXPECT_EQ(run(977 * 977, 977 * 977),
+              divisor_line(977 * 977, marked_below(978), 977));
+    EXPECT_EQ(run(997991, 997991),
+              prime_line(997991, marked_below(PRIME_TABLE_SIZE - 1)));
 }
 
 } // namespace

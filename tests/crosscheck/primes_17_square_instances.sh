@@ -1,0 +1,17 @@
+# primes_17_square on random (a, limit), a of every magnitude up to 30000: the
+# primes listed are exactly the primes 3 <= p <= limit with kronecker(a, p) = 1.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/random.sh"
+program=$1
+for k in $(seq 25); do
+    draw_magnitude 0 15
+    a=$((drawn > 30000 ? drawn - 30000 : drawn))
+    draw 0 999
+    limit=$drawn
+    run_instance "$program" "$a" "$limit"
+    header=$(echo "$out" | sed -n "s/^  $a est un carr.* pour p = .*/found/p")
+    need "$header" "the line of $a up to $limit"
+    listed=$(echo "$out" | sed -n 's/.*pour p = //p' | gp_vector)
+    echo "check($status == 0 && $listed == select(p -> kronecker($a, p) == 1, primes([3, $limit])), \"the primes up to $limit where $a is a square\");" >>"$facts"
+done
+gp_verify <"$facts"
