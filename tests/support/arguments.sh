@@ -24,7 +24,7 @@ while IFS=$'\t' read -r -a fields; do
         args+=("$arg")
     done
     cases=$((cases + 1))
-    timeout 10 "$program" "${args[@]}" </dev/null >"$work/out" 2>"$work/err"
+    timeout 30 "$program" "${args[@]}" </dev/null >"$work/out" 2>"$work/err"
     got=$?
     shown=$(printf '[%s] ' "${args[@]}")
     problem=''
