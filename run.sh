@@ -2,8 +2,10 @@
 # Sets up, builds and runs the suite.
 #   ./run.sh            every console program's transcript in turn, each pause answered
 #   ./run.sh PROGRAM    one program, as a user runs it (it waits for your key)
+#   ./run.sh web        the web edition, built into build/site/ (scripts/build_site.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
+[ "${1:-}" = web ] && exec scripts/build_site.sh
 
 scripts/setup.sh run
 log=build/release-build.log

@@ -2,6 +2,7 @@
 # Installs the Debian packages the suite needs, only those that are missing.
 #   scripts/setup.sh run    what building and running the programs needs
 #   scripts/setup.sh test   that, and what the tests need
+#   scripts/setup.sh web    what building the web edition needs
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config libgtest-dev libsdl1.2-compat-dev)
@@ -9,12 +10,17 @@ run_packages=(cmake g++ make pkg-config libgtest-dev libsdl1.2-compat-dev)
 # PARI/GP for the cross-checks, valgrind for the memory checks, Python for
 # the generator of the census transcript.
 test_packages=(xvfb xdotool x11-apps imagemagick pari-gp valgrind python3)
+# Emscripten and Python for the web edition; Chromium, its driver and
+# Selenium for the browser test.
+web_packages=(cmake make emscripten python3)
+browser_packages=(chromium chromium-driver python3-selenium)
 
 case ${1:-run} in
 run) wanted=("${run_packages[@]}") ;;
-test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}") ;;
+web) wanted=("${web_packages[@]}") ;;
 *)
-    echo "usage: scripts/setup.sh run|test" >&2
+    echo "usage: scripts/setup.sh run|test|web" >&2
     exit 2
     ;;
 esac
