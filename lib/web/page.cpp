@@ -5,19 +5,23 @@
 // The page's side is the object Module.page, defined by web/page.js before
 // the program starts.
 
+EM_JS(void, tell_running, (), { Module.page.running(); });
+EM_JS(void, tell_waiting, (int gallery_page), { Module.page.waiting(gallery_page); });
+EM_JS(int, take_key, (), { return Module.page.takeKey() ? 1 : 0; });
+
 void page_running()
 {
-    EM_ASM({ Module.page.running(); });
+    tell_running();
 }
 
 void page_waiting(int gallery_page)
 {
-    EM_ASM({ Module.page.waiting($0); }, gallery_page);
+    tell_waiting(gallery_page);
 }
 
 bool page_key_taken()
 {
-    return EM_ASM_INT({ return Module.page.takeKey() ? 1 : 0; }) != 0;
+    return take_key() != 0;
 }
 
 void page_yield()
