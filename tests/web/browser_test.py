@@ -11,6 +11,8 @@ local HTTP server:
   is empty until the last page and then equals tests/<name>/<name>.expected
   (nothing when there is none); after the last page it is `done` with exit 0;
 - the index links every program in the catalogue's order;
+- on a 400 px wide screen no page scrolls sideways and a canvas is shown
+  smaller with its pixels unchanged;
 - no page fetches anything, and the browser's console shows no error.
 Every wait is bounded; a broken page fails in seconds.
     browser_test.py SITE_DIR
@@ -211,6 +213,26 @@ def index_page(page, programs):
     check(page.js('return document.title') == 'Residues and walks', 'the index has no title')
 
 
+def phone_width(page, base, programs):
+    """On a 400 px wide screen no page scrolls sideways (a transcript block
+    scrolls within itself), and a gallery's canvas is shown smaller while it
+    keeps its 800 x 600 pixels."""
+    page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                {'width': 400, 'height': 800, 'deviceScaleFactor': 2, 'mobile': True})
+    try:
+        for name, kind in programs:
+            page.driver.get(base + f'{name}.html')
+            page.wait_state('waiting', LOAD_SECONDS, page=1 if kind == 'gallery' else None)
+            width = page.js('return document.documentElement.scrollWidth')
+            check(width <= 400, f'{name}: the page is {width} px wide on a 400 px screen')
+            if kind == 'gallery':
+                shown = page.js("const c = document.getElementById('screen');"
+                                "return [c.width, c.height, c.getBoundingClientRect().width]")
+                check(shown[:2] == [800, 600] and shown[2] <= 400, f'{name}: canvas {shown}')
+    finally:
+        page.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit('usage: browser_test.py SITE_DIR')
@@ -239,8 +261,14 @@ def main():
                     failures += 1
                     print(f'FAIL {mode} {name}: {type(failure).__name__}: {failure}')
                     page.console_errors()  # a failed page's log is not charged to the next
-    print(f'{failures} of {2 * (len(programs) + 1)} pages failed' if failures else
-          f'all {2 * (len(programs) + 1)} pages right, from file:// and over HTTP')
+        try:
+            phone_width(page, site.as_uri() + '/', programs)
+            print('ok   every page fits a 400 px wide screen')
+        except Exception as failure:
+            failures += 1
+            print(f'FAIL on a 400 px wide screen: {type(failure).__name__}: {failure}')
+    print(f'{failures} checks failed' if failures else
+          f'all {2 * (len(programs) + 1)} pages right, from file:// and over HTTP, and on a narrow screen')
     return 1 if failures else 0
 
 
