@@ -4,8 +4,10 @@
 #   ./run.sh PROGRAM [ARGUMENTS]
 #                       one program, as a user runs it (it waits for your key);
 #                       a console program's arguments name its instance
+#   ./run.sh web        the web edition, built into build/site/ (scripts/build_site.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
+[ "${1:-}" = web ] && exec scripts/build_site.sh
 
 scripts/setup.sh run
 log=build/release-build.log

@@ -3,6 +3,7 @@
 #   scripts/setup.sh run    what building and running the programs needs
 #   scripts/setup.sh test   that, and what the tests need
 #   scripts/setup.sh bench  that, and what bench/run.sh measures with
+#   scripts/setup.sh web    what building the web edition needs
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config libgtest-dev libsdl1.2-compat-dev)
@@ -12,13 +13,18 @@ run_packages=(cmake g++ make pkg-config libgtest-dev libsdl1.2-compat-dev)
 test_packages=(xvfb xdotool x11-apps imagemagick pari-gp valgrind python3)
 # hyperfine for the median wall times, GNU time for the peak memory.
 bench_packages=(hyperfine time)
+# Emscripten and Python for the web edition; Chromium, its driver and
+# Selenium for the browser test.
+web_packages=(cmake make emscripten python3)
+browser_packages=(chromium chromium-driver python3-selenium)
 
 case ${1:-run} in
 run) wanted=("${run_packages[@]}") ;;
-test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-bench) wanted=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
+test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}") ;;
+bench) wanted=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}" "${bench_packages[@]}") ;;
+web) wanted=("${web_packages[@]}") ;;
 *)
-    echo "usage: scripts/setup.sh run|test|bench" >&2
+    echo "usage: scripts/setup.sh run|test|bench|web" >&2
     exit 2
     ;;
 esac

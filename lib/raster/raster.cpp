@@ -4,24 +4,11 @@
 #include <cstdio>
 #include <numbers>
 
+#include "pixels.h"
+
 SDL_Surface* screen = nullptr;
 
 namespace {
-
-// A surface that SDL says must be locked has its pixel memory only while locked.
-bool lock_screen()
-{
-    const bool must = SDL_MUSTLOCK(screen);
-    if (must)
-        SDL_LockSurface(screen);
-    return must;
-}
-
-void unlock_screen(bool locked)
-{
-    if (locked)
-        SDL_UnlockSurface(screen);
-}
 
 // Rows lie pitch bytes apart, 4 w for the packed window surface.
 Uint32* word_at(int x, int y)

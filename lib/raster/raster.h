@@ -15,8 +15,9 @@ extern SDL_Surface* screen;
 bool open_window(const char* program);
 
 // Pixel (x, y) is the 32-bit word x of row y, rows pitch bytes apart. No
-// bounds check; the surface is locked around the access when SDL says it
-// must be.
+// bounds check; the surface is locked for the access the platform's way
+// (pixels.h): around it on a desktop when SDL says it must be, in a browser
+// from the first store after the screen was shown until the next wait.
 void put_pixel(int x, int y, Uint32 value);
 Uint32 get_pixel(int x, int y);
 
@@ -34,7 +35,8 @@ void draw_thick_line(int x0, int y0, int x1, int y1, int half_width, Uint32 colo
 void draw_circle(int cx, int cy, int radius, Uint32 colour);
 
 // Returns on the first key press or quit request; every other event is
-// dropped. An error of SDL_WaitEvent also ends the wait.
+// dropped. An error of SDL_WaitEvent also ends the wait. In a browser the
+// screen is shown on the canvas first, and a click on it counts as a key.
 void wait_key_or_quit();
 
 // The stores of draw_line, in order: visit(x, y) for each.

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the web edition: every program compiled to WebAssembly by Debian's
+# Emscripten (the `web` preset), then the static site in build/site/:
+# index.html and one self-contained page per program.
+#   scripts/build_site.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh web
+log=build/web-build.log
+mkdir -p build
+# Debian's python3, whichever python3 comes first on PATH.
+if ! { cmake --preset web && cmake --build --preset web -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" &&
+    rm -rf build/site && /usr/bin/python3 web/make_site.py build/web build/site; } >"$log" 2>&1; then
+    cat "$log"
+    echo "The web build failed; its log is in $log." >&2
+    exit 1
+fi
+echo "The site: $PWD/build/site/index.html (open it in a browser)"
+echo "or serve it: python3 -m http.server -d build/site"
