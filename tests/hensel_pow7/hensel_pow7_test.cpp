@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
+#include "instance.h"
 #include "hensel_pow7.h"
 #include "text.h"
 
@@ -229,20 +230,15 @@ TEST(HenselPow7, NoStageBelowTheSquare)
 
 namespace {
 
-// The parameter that hensel_pow7_check refuses and why, or "" when it accepts.
+// What hensel_pow7_check says of the instance.
 std::string hensel_verdict(int n, int p, int k)
 {
-    const int instance[3] = {n, p, k};
-    const refusal r = hensel_pow7_check(instance);
-    return r.index < 0 ? "" : std::string(hensel_pow7_parameters[r.index].name) + ": " + r.condition;
+    return check_verdict(hensel_pow7_parameters, hensel_pow7_check, {n, p, k});
 }
 
 TEST(HenselPow7Instance, DefaultsAreTheCompiledInInstance)
 {
-    for (const parameter& p : hensel_pow7_parameters) {
-        EXPECT_LE(p.least, p.value) << p.name;
-        EXPECT_LE(p.value, p.most) << p.name;
-    }
+    EXPECT_EQ(default_out_of_range(hensel_pow7_parameters), "");
     const int n = hensel_pow7_parameters[0].value;
     const int p = hensel_pow7_parameters[1].value;
     const int k = hensel_pow7_parameters[2].value;

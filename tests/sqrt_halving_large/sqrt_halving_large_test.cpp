@@ -6,6 +6,7 @@
 
 #include "arith.h"
 #include "capture.h"
+#include "instance.h"
 #include "sqrt_halving_large.h"
 #include "text.h"
 
@@ -130,20 +131,15 @@ TEST(SqrtHalvingLarge, RootsModuloOtherPrimesOneModFour)
 
 namespace {
 
-// The parameter that sqrt_halving_large_check refuses and why, or "" when it accepts.
+// What sqrt_halving_large_check says of the instance.
 std::string large_verdict(int a, int p)
 {
-    const int instance[2] = {a, p};
-    const refusal r = sqrt_halving_large_check(instance);
-    return r.index < 0 ? "" : std::string(sqrt_halving_large_parameters[r.index].name) + ": " + r.condition;
+    return check_verdict(sqrt_halving_large_parameters, sqrt_halving_large_check, {a, p});
 }
 
 TEST(SqrtHalvingLargeInstance, DefaultsAreTheCompiledInInstance)
 {
-    for (const parameter& p : sqrt_halving_large_parameters) {
-        EXPECT_LE(p.least, p.value) << p.name;
-        EXPECT_LE(p.value, p.most) << p.name;
-    }
+    EXPECT_EQ(default_out_of_range(sqrt_halving_large_parameters), "");
     const int a = sqrt_halving_large_parameters[0].value;
     const int p = sqrt_halving_large_parameters[1].value;
     EXPECT_EQ(large_verdict(a, p), "");

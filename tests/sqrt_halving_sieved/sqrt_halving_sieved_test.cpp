@@ -6,6 +6,7 @@
 
 #include "arith.h"
 #include "capture.h"
+#include "instance.h"
 #include "sqrt_halving_sieved.h"
 #include "text.h"
 
@@ -188,20 +189,15 @@ TEST(SqrtHalvingSieved, RootOfEveryResidueModuloPrimesOneModFour)
 
 namespace {
 
-// The parameter that sqrt_halving_sieved_check refuses and why, or "" when it accepts.
+// What sqrt_halving_sieved_check says of the instance.
 std::string sieved_verdict(int a, int index)
 {
-    const int instance[2] = {a, index};
-    const refusal r = sqrt_halving_sieved_check(instance);
-    return r.index < 0 ? "" : std::string(sqrt_halving_sieved_parameters[r.index].name) + ": " + r.condition;
+    return check_verdict(sqrt_halving_sieved_parameters, sqrt_halving_sieved_check, {a, index});
 }
 
 TEST(SqrtHalvingSievedInstance, DefaultsAreTheCompiledInInstance)
 {
-    for (const parameter& p : sqrt_halving_sieved_parameters) {
-        EXPECT_LE(p.least, p.value) << p.name;
-        EXPECT_LE(p.value, p.most) << p.name;
-    }
+    EXPECT_EQ(default_out_of_range(sqrt_halving_sieved_parameters), "");
     const int a = sqrt_halving_sieved_parameters[0].value;
     const int index = sqrt_halving_sieved_parameters[1].value;
     EXPECT_EQ(sieved_verdict(a, index), "");

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
+#include "reference.h"
+#include "instance.h"
 #include "sqrt_halving_small.h"
 #include "text.h"
 
@@ -103,29 +105,15 @@ TEST(SqrtHalvingSmall, RootOfEveryResidueModuloPrimesOneModFour)
 
 namespace {
 
-// a is a square modulo m: some x in [0, m) has x^2 = a mod m.
-bool has_root(int a, int m)
-{
-    for (int x = 0; x < m; ++x)
-        if (x * x % m == a)
-            return true;
-    return false;
-}
-
-// The parameter that sqrt_halving_small_check refuses and why, or "" when it accepts.
+// What sqrt_halving_small_check says of the instance.
 std::string halving_verdict(int a, int p)
 {
-    const int instance[2] = {a, p};
-    const refusal r = sqrt_halving_small_check(instance);
-    return r.index < 0 ? "" : std::string(sqrt_halving_small_parameters[r.index].name) + ": " + r.condition;
+    return check_verdict(sqrt_halving_small_parameters, sqrt_halving_small_check, {a, p});
 }
 
 TEST(SqrtHalvingSmallInstance, DefaultsAreTheCompiledInInstance)
 {
-    for (const parameter& p : sqrt_halving_small_parameters) {
-        EXPECT_LE(p.least, p.value) << p.name;
-        EXPECT_LE(p.value, p.most) << p.name;
-    }
+    EXPECT_EQ(default_out_of_range(sqrt_halving_small_parameters), "");
     const int a = sqrt_halving_small_parameters[0].value;
     const int p = sqrt_halving_small_parameters[1].value;
     EXPECT_EQ(halving_verdict(a, p), "");
@@ -164,7 +152,7 @@ TEST(SqrtHalvingSmallInstance, EveryAcceptedInstanceIsAnsweredRightly)
             if (!halving_verdict(a, p).empty())
                 continue;
             const std::string out = run(p, a);
-            const bool residue = has_root(a, p);
+            const bool residue = is_square_by_search(a, p);
             EXPECT_EQ(out.find("n'est pas un carre") == std::string::npos, residue) << a << ' ' << p;
             EXPECT_EQ(out.find("FAUX"), std::string::npos) << a << ' ' << p;
             if (residue) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
+#include "instance.h"
 #include "sqrt_pow2.h"
 #include "text.h"
 
@@ -210,20 +211,15 @@ TEST(SqrtPow2, OtherNumbersFailEveryCheckOfEveryLine)
 
 namespace {
 
-// The parameter that sqrt_pow2_check refuses and why, or "" when it accepts.
+// What sqrt_pow2_check says of the instance.
 std::string pow2_verdict(int a, int k)
 {
-    const int instance[2] = {a, k};
-    const refusal r = sqrt_pow2_check(instance);
-    return r.index < 0 ? "" : std::string(sqrt_pow2_parameters[r.index].name) + ": " + r.condition;
+    return check_verdict(sqrt_pow2_parameters, sqrt_pow2_check, {a, k});
 }
 
 TEST(SqrtPow2Instance, DefaultsAreTheCompiledInInstance)
 {
-    for (const parameter& p : sqrt_pow2_parameters) {
-        EXPECT_LE(p.least, p.value) << p.name;
-        EXPECT_LE(p.value, p.most) << p.name;
-    }
+    EXPECT_EQ(default_out_of_range(sqrt_pow2_parameters), "");
     const int a = sqrt_pow2_parameters[0].value;
     const int k = sqrt_pow2_parameters[1].value;
     EXPECT_EQ(pow2_verdict(a, k), "");

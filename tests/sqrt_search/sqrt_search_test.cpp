@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
+#include "instance.h"
 #include "sqrt_search.h"
 #include "text.h"
 
@@ -87,20 +88,15 @@ TEST(SqrtSearch, NoRootIsPrintedLikeAnyResult)
 
 namespace {
 
-// The parameter that sqrt_search_check refuses and why, or "" when it accepts.
+// What sqrt_search_check says of the instance.
 std::string search_verdict(int a, int m)
 {
-    const int instance[2] = {a, m};
-    const refusal r = sqrt_search_check(instance);
-    return r.index < 0 ? "" : std::string(sqrt_search_parameters[r.index].name) + ": " + r.condition;
+    return check_verdict(sqrt_search_parameters, sqrt_search_check, {a, m});
 }
 
 TEST(SqrtSearchInstance, DefaultsAreTheCompiledInInstance)
 {
-    for (const parameter& p : sqrt_search_parameters) {
-        EXPECT_LE(p.least, p.value) << p.name;
-        EXPECT_LE(p.value, p.most) << p.name;
-    }
+    EXPECT_EQ(default_out_of_range(sqrt_search_parameters), "");
     const int a = sqrt_search_parameters[0].value;
     const int m = sqrt_search_parameters[1].value;
     EXPECT_EQ(search_verdict(a, m), "");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
+#include "reference.h"
+#include "instance.h"
 #include "sqrt_tonelli.h"
 #include "text.h"
 
@@ -76,29 +78,15 @@ TEST(SqrtTonelli, CompositeModulusEndsInsteadOfSearchingForever)
 
 namespace {
 
-// a is a square modulo m: some x in [0, m) has x^2 = a mod m.
-bool has_root(int a, int m)
-{
-    for (int x = 0; x < m; ++x)
-        if (x * x % m == a)
-            return true;
-    return false;
-}
-
-// The parameter that sqrt_tonelli_check refuses and why, or "" when it accepts.
+// What sqrt_tonelli_check says of the instance.
 std::string tonelli_verdict(int a, int p)
 {
-    const int instance[2] = {a, p};
-    const refusal r = sqrt_tonelli_check(instance);
-    return r.index < 0 ? "" : std::string(sqrt_tonelli_parameters[r.index].name) + ": " + r.condition;
+    return check_verdict(sqrt_tonelli_parameters, sqrt_tonelli_check, {a, p});
 }
 
 TEST(SqrtTonelliInstance, DefaultsAreTheCompiledInInstance)
 {
-    for (const parameter& p : sqrt_tonelli_parameters) {
-        EXPECT_LE(p.least, p.value) << p.name;
-        EXPECT_LE(p.value, p.most) << p.name;
-    }
+    EXPECT_EQ(default_out_of_range(sqrt_tonelli_parameters), "");
     const int a = sqrt_tonelli_parameters[0].value;
     const int p = sqrt_tonelli_parameters[1].value;
     EXPECT_EQ(tonelli_verdict(a, p), "");
@@ -136,7 +124,7 @@ TEST(SqrtTonelliInstance, EveryAcceptedInstanceIsAnsweredRightly)
             if (!tonelli_verdict(a, p).empty())
                 continue;
             const std::string out = capture_stdout([=] { run_sqrt_tonelli(p, a); });
-            const bool residue = has_root(a, p);
+            const bool residue = is_square_by_search(a, p);
             EXPECT_EQ(out.find("n'est pas un carre") == std::string::npos, residue) << a << ' ' << p;
             EXPECT_EQ(out.find("FAUX"), std::string::npos) << a << ' ' << p;
             if (residue) {

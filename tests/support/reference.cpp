@@ -10,6 +10,14 @@ bool is_prime_by_trial_division(int n)
     return true;
 }
 
+bool is_square_by_search(int a, int m)
+{
+    for (int x = 0; x < m; ++x)
+        if (x * x % m == a)
+            return true;
+    return false;
+}
+
 int power_mod(std::int64_t a, std::int64_t e, std::int64_t m)
 {
     std::int64_t result = 1 % m;
