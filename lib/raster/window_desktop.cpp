@@ -3,10 +3,19 @@
 #include <cstdio>
 
 #include "raster.h"
+#include "video_desktop.h"
 
 bool open_window(const char* program)
 {
-    screen = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF) : nullptr;
+    if (!start_video(program))
+        return false;
+    // SDL crops a window larger than the screen without a word.
+    const SDL_VideoInfo* video = SDL_GetVideoInfo();
+    if (video != nullptr && video->current_w > 0 && (video->current_w < 800 || video->current_h < 600))
+        std::fprintf(stderr, "%s: la fenetre de 800 x 600 est plus grande que l'ecran de %d x %d\n", program,
+                     video->current_w, video->current_h);
+    SDL_WM_SetCaption(program, program);
+    screen = SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
     if (screen == nullptr)
         std::fprintf(stderr, "%s: ouverture de la fenetre impossible: %s\n", program, SDL_GetError());
     return screen != nullptr;
@@ -15,7 +24,12 @@ bool open_window(const char* program)
 void wait_key_or_quit()
 {
     SDL_Event event;
-    while (SDL_WaitEvent(&event) == 1)
+    while (SDL_WaitEvent(&event) == 1) {
         if (event.type == SDL_KEYDOWN || event.type == SDL_QUIT)
             return;
+        // The page was covered or hidden and the display has lost it: the
+        // surface still holds it, and a flip shows it again.
+        if (event.type == SDL_VIDEOEXPOSE)
+            SDL_Flip(screen);
+    }
 }
