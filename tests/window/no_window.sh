@@ -29,7 +29,7 @@ while IFS='|' read -r driver display reason; do
     [ -n "$driver" ] && settings+=("SDL_VIDEODRIVER=$driver")
     [ -n "$display" ] && settings+=("DISPLAY=$display")
     started=$(date +%s%N)
-    env "${settings[@]}" timeout 20 "$program" </dev/null >"$work/out" 2>"$work/err"
+    env "${settings[@]}" timeout -k 5 20 "$program" </dev/null >"$work/out" 2>"$work/err"
     code=$?
     took=$((($(date +%s%N) - started) / 1000000))
     echo "SDL_VIDEODRIVER=${driver:-(unset)}, DISPLAY=${display:-(unset)}: exit status $code after $took ms, standard error: $(cat "$work/err")"
