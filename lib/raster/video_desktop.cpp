@@ -1,6 +1,5 @@
 #include "video_desktop.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,26 +16,12 @@ const char* variable(const char* name)
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-// SDL turns SIGINT and SIGTERM into quit requests, which only end a wait:
-// the dispositions from before SDL_Init are put back, so that Ctrl-C and a
-// kill end the program as they end any other.
-int init_keeping_signals()
-{
-    struct sigaction interrupt, terminate;
-    sigaction(SIGINT, nullptr, &interrupt);
-    sigaction(SIGTERM, nullptr, &terminate);
-    const int status = SDL_Init(SDL_INIT_VIDEO);
-    sigaction(SIGINT, &interrupt, nullptr);
-    sigaction(SIGTERM, &terminate, nullptr);
-    return status;
-}
-
 } // namespace
 
 bool start_video(const char* program)
 {
     if (variable("SDL_VIDEODRIVER") != nullptr) {
-        if (init_keeping_signals() == 0)
+        if (SDL_Init(SDL_INIT_VIDEO) == 0)
             return true;
         std::fprintf(stderr, "%s: %s: %s\n", program, failure, SDL_GetError());
         return false;
@@ -57,7 +42,7 @@ bool start_video(const char* program)
         displays += (displays.empty() ? "WAYLAND_DISPLAY=" : " ou WAYLAND_DISPLAY=") + std::string(wayland);
     }
     setenv("SDL_VIDEODRIVER", drivers.c_str(), 1);
-    const int status = init_keeping_signals();
+    const int status = SDL_Init(SDL_INIT_VIDEO);
     unsetenv("SDL_VIDEODRIVER");
     if (status == 0)
         return true;

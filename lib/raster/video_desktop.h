@@ -1,8 +1,7 @@
 // SDL's video start on a desktop, for open_window.
 #pragma once
 
-// SDL_Init with video on a display that shows the window, leaving the
-// process's signal dispositions as they were. When SDL_VIDEODRIVER is unset,
+// SDL_Init with video on a display that shows the window. When SDL_VIDEODRIVER is unset,
 // SDL is offered only the drivers of the displays the environment names
 // (x11 for DISPLAY, wayland for WAYLAND_DISPLAY): without them it would fall
 // back to its invisible offscreen driver and wait for keys that never come.

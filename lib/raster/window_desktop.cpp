@@ -1,14 +1,15 @@
 // The window on a desktop: SDL opens it on the display, and a wait blocks in
 // SDL's event queue.
+#include <csignal>
 #include <cstdio>
 
 #include "raster.h"
 #include "video_desktop.h"
 
-bool open_window(const char* program)
+namespace {
+
+bool open_screen(const char* program)
 {
-    if (!start_video(program))
-        return false;
     // SDL crops a window larger than the screen without a word.
     const SDL_VideoInfo* video = SDL_GetVideoInfo();
     if (video != nullptr && video->current_w > 0 && (video->current_w < 800 || video->current_h < 600))
@@ -19,6 +20,22 @@ bool open_window(const char* program)
     if (screen == nullptr)
         std::fprintf(stderr, "%s: ouverture de la fenetre impossible: %s\n", program, SDL_GetError());
     return screen != nullptr;
+}
+
+} // namespace
+
+bool open_window(const char* program)
+{
+    // SDL turns SIGINT and SIGTERM into quit requests, which only end a wait:
+    // the dispositions from before are put back, so that Ctrl-C and a kill
+    // end a gallery as they end any other program.
+    struct sigaction interrupt, terminate;
+    sigaction(SIGINT, nullptr, &interrupt);
+    sigaction(SIGTERM, nullptr, &terminate);
+    const bool opened = start_video(program) && open_screen(program);
+    sigaction(SIGINT, &interrupt, nullptr);
+    sigaction(SIGTERM, &terminate, nullptr);
+    return opened;
 }
 
 void wait_key_or_quit()
