@@ -10,11 +10,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 run_packages=(cmake g++ make pkg-config libsdl1.2-compat-dev)
-# GoogleTest for the unit tests, Xvfb, xdotool, xwd, xlogo and ImageMagick
-# for the real-window gallery tests, PARI/GP for the cross-checks, valgrind
-# for the memory checks, Python for the generator of the census transcript
-# and the terminal tests of the pause.
-test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick pari-gp valgrind python3)
+# GoogleTest for the unit tests, Xvfb, xdotool, xwd, xlogo, ImageMagick and
+# pgrep for the real-window gallery tests, PARI/GP for the cross-checks,
+# valgrind for the memory checks, Python for the generator of the census
+# transcript and the terminal tests of the pause.
+test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3)
 
 case ${1:-run} in
 run) wanted=("${run_packages[@]}") ;;

@@ -369,8 +369,9 @@ TEST(RasterOpenWindow, WithoutADisplayToShowItOnSaysWhichDisplayFailed)
         EXPECT_EXIT(
             {
                 const bool ok = open_window("gallery");
-                // The offered drivers do not outlive the start.
-                std::exit(!ok && screen == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr ? 7 : 0);
+                // The offered drivers do not outlive the start. _exit: no
+                // leak report of the sanitizer build at exit joins the message.
+                _exit(!ok && screen == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr ? 7 : 0);
             },
             ::testing::ExitedWithCode(7), "^gallery: ouverture de la fenetre impossible: " + c.reason + "\n$");
     }

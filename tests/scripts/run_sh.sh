@@ -9,7 +9,8 @@
 #   tree from an earlier build is not run;
 # - a configuration and a compilation that fail: the end of the log and its
 #   path, a non-zero status, the stale binary not run; once the sources are
-#   mended, the program built from them runs and writes its transcript.
+#   mended, the program built from them (in a tree without the tests) runs
+#   and writes its transcript.
 #   run_sh.sh ROOT
 set -u
 root=$1
@@ -114,6 +115,7 @@ while IFS='|' read -r label fault expected; do
         cmp -s "$work/out" "$root/tests/sqrt_search/sqrt_search.expected" ||
             problem "the transcript differs from tests/sqrt_search/sqrt_search.expected: $(cat "$work/out")"
         grep -q "^Building the programs .* done in [0-9]* s\$" "$work/err" || problem "no line for the build"
+        [ ! -e "$work/tree/build/programs/tests" ] || problem "the programs' build also configured the tests"
     else
         [ "$code" -ne 0 ] || problem "expected a failure status"
         grep -qF "$expected" "$work/err" || problem "the end of the log, with '$expected', is not shown"

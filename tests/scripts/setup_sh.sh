@@ -49,21 +49,29 @@ exec "$@"
 STUB
 chmod +x "$work/bin/"*
 
-run_packages="cmake g++ make pkg-config libsdl1.2-compat-dev"
-test_packages="libgtest-dev xvfb xdotool x11-apps imagemagick pari-gp valgrind python3"
+# The two lists, as the script states them.
+eval "$(grep -E '^(run|test)_packages=\(' "$root/scripts/setup.sh")"
+[ ${#run_packages[@]} -gt 0 ] && [ ${#test_packages[@]} -gt 0 ] || { echo "no package lists in scripts/setup.sh"; exit 1; }
+run_list=${run_packages[*]}
+test_list=${test_packages[*]}
+status=0
+# The programs build without the tests: GoogleTest is a test package.
+if [[ " $run_list " == *" libgtest-dev "* || " $test_list " != *" libgtest-dev "* ]]; then
+    echo "libgtest-dev belongs to the test packages, not to the run packages"
+    status=1
+fi
 install_command() {
     echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $*"
 }
 
-status=0
 # case | mode | uid | sudo (allows, refuses, none) | installed (all, none, gtest) | apt-get's status | expected status
 while IFS='|' read -r case mode uid sudo installed apt expected; do
     rm -rf "$work/tree/build" "$work/calls" "$work/out" "$work/err"
     touch "$work/calls"
     case $installed in
-    all) echo "$run_packages $test_packages" | tr ' ' '\n' >"$work/installed" ;;
+    all) echo "$run_list $test_list" | tr ' ' '\n' >"$work/installed" ;;
     none) : >"$work/installed" ;;
-    runtime) echo "$run_packages" | tr ' ' '\n' >"$work/installed" ;;
+    runtime) echo "$run_list" | tr ' ' '\n' >"$work/installed" ;;
     esac
     if [ "$sudo" = none ]; then rm -f "$work/bin/sudo.off"; mv "$work/bin/sudo" "$work/bin/sudo.off"; fi
     PATH=$work/bin STUB_INSTALLED=$work/installed STUB_UID=$uid STUB_SUDO=$sudo STUB_APT_STATUS=$apt \
@@ -76,8 +84,8 @@ while IFS='|' read -r case mode uid sudo installed apt expected; do
     [ $code -eq "$expected" ] || problems+=("exit status $code, expected $expected")
     [ ! -s "$work/out" ] || problems+=("wrote on standard output: $(cat "$work/out")")
     case $installed in
-    none) wanted=$run_packages; [ "$mode" = test ] && wanted="$run_packages $test_packages" ;;
-    runtime) wanted=$test_packages ;;
+    none) wanted=$run_list; [ "$mode" = test ] && wanted="$run_list $test_list" ;;
+    runtime) wanted=$test_list ;;
     *) wanted='' ;;
     esac
     apt_calls=$(grep -c '^apt-get' "$work/calls")
