@@ -97,6 +97,9 @@ void read_terminal_key()
     char key;
     while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
     }
+    // The rest of a key that sends several bytes (an arrow: ESC [ A) would
+    // otherwise reach the shell once the program has ended.
+    tcflush(STDIN_FILENO, TCIFLUSH);
 
     put_back();
     for (int i = 0; i < count; ++i)

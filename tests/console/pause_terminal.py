@@ -7,7 +7,8 @@ Each case runs the program on a fresh pseudo-terminal, in its own foreground
 process group of a session led by this script (as a shell runs a job), with
 standard output in a file. Once the whole transcript (EXPECTED) is out, the
 program must wait with the terminal in key mode (no line editing, no echo);
-then one key alone ends it with status 0 and nothing echoed, Ctrl-C, SIGTERM
+then one key alone ends it with status 0, nothing echoed and nothing left
+for the shell (an arrow sends three bytes), Ctrl-C, SIGTERM
 and SIGHUP end it by that signal, and Ctrl-Z stops it until it is continued.
 Whatever the way out, the terminal's modes are the same as before the run.
 Every wait is bounded: a program that hangs fails its case in seconds.
@@ -142,6 +143,26 @@ def expect_signalled(run, number):
         raise Failure(f"{describe(status)} 5 s later, expected to end by {signal.Signals(number).name}")
 
 
+def left_for_the_shell(run):
+    """What is still to be read on the terminal, complete line or not, read
+    as the shell would: with the terminal back in its own foreground."""
+    signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+    os.tcsetpgrp(run.slave, os.getpgrp())
+    modes = run.modes()
+    raw = list(modes)
+    raw[LFLAG] &= ~termios.ICANON
+    raw[6] = list(raw[6])
+    raw[6][termios.VMIN] = 0
+    raw[6][termios.VTIME] = 0
+    termios.tcsetattr(run.slave, termios.TCSANOW, raw)
+    try:
+        return os.read(run.slave, 1024)
+    except BlockingIOError:
+        return b""
+    finally:
+        termios.tcsetattr(run.slave, termios.TCSANOW, modes)
+
+
 def key(data):
     def case(run, expected):
         run.type(data)
@@ -149,6 +170,9 @@ def key(data):
         echo = run.echoed()
         if echo:
             raise Failure(f"the key was echoed: {echo!r}")
+        left = left_for_the_shell(run)
+        if left:
+            raise Failure(f"the key left {left!r} for the shell")
     return case
 
 
@@ -185,6 +209,7 @@ CASES = [
     ("a letter", key(b"q")),
     ("Enter", key(b"\r")),
     ("Ctrl-D", key(b"\x04")),
+    ("an arrow, three bytes", key(b"\x1b[A")),
     ("Ctrl-C", typed_signal(b"\x03", signal.SIGINT)),
     ("SIGTERM", sent_signal(signal.SIGTERM)),
     ("SIGHUP", sent_signal(signal.SIGHUP)),
@@ -208,6 +233,9 @@ def run_case(program, expected, name, case):
             return 0
         except Failure as failure:
             print(f"{name}: {failure}")
+            return 1
+        except OSError as error:
+            print(f"{name}: {error!r}")
             return 1
         finally:
             run.kill()
