@@ -5,32 +5,60 @@
 #                       one program, as a user runs it (it waits for your key);
 #                       a console program's arguments name its instance
 #   ./run.sh web        the web edition, built into build/site/ (scripts/build_site.sh)
+# The first run installs the Debian packages the programs need
+# (scripts/setup.sh, log in build/setup.log); every run then builds the
+# programs, without the tests, in build/programs (log in build/programs-build.log).
+# Each step is one line on standard error; a failed step shows the end of its
+# log and stops the run, so no binary older than its sources is ever run.
 set -euo pipefail
 cd "$(dirname "$0")"
 [ "${1:-}" = web ] && exec scripts/build_site.sh
 
-scripts/setup.sh run
-log=build/release-build.log
-mkdir -p build
-if ! { cmake --preset release && cmake --build --preset release -j "$(nproc)"; } >"$log" 2>&1; then
-    cat "$log"
-    echo "The build failed; its log is in $log." >&2
-    exit 1
-fi
-
 catalogue=programs/catalogue.tsv
-binary() { echo "build/release/programs/$1/$1"; }
+binary() { echo "build/programs/programs/$1/$1"; }
 
+# A name outside the catalogue, and a gallery without a display, are refused
+# before anything is installed or built.
 if [ $# -ge 1 ]; then
-    if ! cut -f1 "$catalogue" | grep -qx -- "$1"; then
+    kind=$(name=$1 awk -F'\t' '$1 == ENVIRON["name"] { print $2 }' "$catalogue")
+    if [ -z "$kind" ]; then
         echo "No program named '$1'. The programs are:" >&2
         cut -f1 "$catalogue" | sed 's/^/  /' >&2
         exit 2
     fi
-    if [ "$(cut -f2 <(grep -P "^\Q$1\E\t" "$catalogue"))" = gallery ] && [ -z "${DISPLAY:-}" ]; then
+    if [ "$kind" = gallery ] && [ $# -gt 1 ]; then
+        echo "usage: ./run.sh $1 (a gallery takes no argument)" >&2
+        exit 2
+    fi
+    if [ "$kind" = gallery ] && [ -z "${DISPLAY:-}" ]; then
         echo "$1 opens a window: run it from a graphical session (DISPLAY is not set)." >&2
         exit 1
     fi
+fi
+
+scripts/setup.sh run
+
+log=build/programs-build.log
+if ! mkdir -p build 2>/dev/null || ! : 2>/dev/null >>"$log" || [ ! -w "$log" ]; then
+    echo "Cannot write the build log $log: check build/ (it must be a writable directory)." >&2
+    exit 1
+fi
+build() {
+    cmake --preset programs && cmake --build --preset programs -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+printf 'Building the programs (log in %s) ... ' "$log" >&2
+started=$SECONDS
+status=0
+build >"$log" 2>&1 || status=$?
+if [ $status -ne 0 ]; then
+    echo "failed" >&2
+    tail -n 25 "$log" >&2
+    echo "The build failed; its log is $log." >&2
+    exit 1
+fi
+echo "done in $((SECONDS - started)) s" >&2
+
+if [ $# -ge 1 ]; then
     exec "$(binary "$1")" "${@:2}"
 fi
 
@@ -48,6 +76,6 @@ done <"$catalogue"
 if [ ${#galleries[@]} -gt 0 ]; then
     printf '\nThe galleries open a window and turn their pages on a key press:\n'
     for name in "${galleries[@]}"; do
-        printf '  ./run.sh %-22s %s\n' "$name" "$(grep -P "^\Q$name\E\t" "$catalogue" | cut -f3)"
+        printf '  ./run.sh %-22s %s\n' "$name" "$(name=$name awk -F'\t' '$1 == ENVIRON["name"] { print $3 }' "$catalogue")"
     done
 fi

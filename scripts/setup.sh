@@ -4,13 +4,19 @@
 #   scripts/setup.sh test   that, and what the tests need
 #   scripts/setup.sh bench  that, and what bench/run.sh measures with
 #   scripts/setup.sh web    what building the web edition needs
+# apt-get runs as root, or through sudo when sudo may be used without asking
+# for a password (sudo -n true); otherwise the exact command to run as root is
+# printed and the script fails. apt-get's output goes to build/setup.log; the
+# terminal gets one line, and on a failure the end of the log.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 
-run_packages=(cmake g++ make pkg-config libgtest-dev libsdl1.2-compat-dev)
-# Xvfb, xdotool, xwd and ImageMagick for the real-window gallery tests,
-# PARI/GP for the cross-checks, valgrind for the memory checks, Python for
-# the generator of the census transcript.
-test_packages=(xvfb xdotool x11-apps imagemagick pari-gp valgrind python3)
+run_packages=(cmake g++ make pkg-config libsdl1.2-compat-dev)
+# GoogleTest for the unit tests, Xvfb, xdotool, xwd, xlogo, ImageMagick and
+# pgrep for the real-window gallery tests, PARI/GP for the cross-checks,
+# valgrind for the memory checks, Python for the generator of the census
+# transcript and the terminal tests of the pause.
+test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3)
 # hyperfine for the median wall times, GNU time for the peak memory.
 bench_packages=(hyperfine time)
 # Emscripten and Python for the web edition; Chromium, its driver and
@@ -40,7 +46,7 @@ done
 install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
-elif command -v sudo >/dev/null 2>&1; then
+elif command -v sudo >/dev/null 2>&1 && sudo -n true >/dev/null 2>&1; then
     as_root=(sudo)
 else
     echo "These Debian packages are missing: ${missing[*]}" >&2
@@ -48,6 +54,27 @@ else
     echo "  $install" >&2
     exit 1
 fi
-echo "Installing ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+log=$root/build/setup.log
+if ! mkdir -p "$root/build" 2>/dev/null || ! : 2>/dev/null >"$log"; then
+    echo "Cannot write the set-up log $log: check build/ (it must be a writable directory)." >&2
+    exit 1
+fi
+# apt-get waits for a lock held by another package manager instead of failing.
+apt() {
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+install_missing() {
+    apt update && apt install -y --no-install-recommends "${missing[@]}"
+}
+printf 'Installing the Debian packages %s (log in build/setup.log) ... ' "${missing[*]}" >&2
+started=$SECONDS
+status=0
+install_missing >>"$log" 2>&1 || status=$?
+if [ $status -ne 0 ]; then
+    echo "failed" >&2
+    tail -n 25 "$log" >&2
+    echo "The installation failed; its log is $log." >&2
+    exit 1
+fi
+echo "done in $((SECONDS - started)) s" >&2

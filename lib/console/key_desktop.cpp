@@ -1,9 +1,16 @@
-// The closing pause on a desktop: one character from standard input.
+// The closing pause on a desktop: one character from standard input. A
+// terminal gives it as soon as the key is pressed; a file or a pipe as it is.
 #include <cstdio>
 
+#include <unistd.h>
+
 #include "key.h"
+#include "terminal_desktop.h"
 
 void wait_for_key()
 {
-    std::getchar();
+    if (isatty(STDIN_FILENO))
+        read_terminal_key();
+    else
+        std::getchar();
 }

@@ -10,8 +10,10 @@
 extern SDL_Surface* screen;
 
 // SDL_Init with video, then screen = the 800 x 600 window with 32 bits per
-// pixel, SDL_HWSURFACE | SDL_DOUBLEBUF. When either fails: one line
-// "<program>: ..." with SDL's reason on standard error, and false.
+// pixel, SDL_HWSURFACE | SDL_DOUBLEBUF, titled with the program's name. When
+// either fails, or there is no display to show the window on: one line
+// "<program>: ..." with the reason on standard error, and false. A screen
+// smaller than the window gets one line on standard error, and the window.
 bool open_window(const char* program);
 
 // Pixel (x, y) is the 32-bit word x of row y, rows pitch bytes apart. No
@@ -35,8 +37,9 @@ void draw_thick_line(int x0, int y0, int x1, int y1, int half_width, Uint32 colo
 void draw_circle(int cx, int cy, int radius, Uint32 colour);
 
 // Returns on the first key press or quit request; every other event is
-// dropped. An error of SDL_WaitEvent also ends the wait. In a browser the
-// screen is shown on the canvas first, and a click on it counts as a key.
+// dropped, after an expose event has shown the page again. An error of
+// SDL_WaitEvent also ends the wait. In a browser the screen is shown on the
+// canvas first, and a click on it counts as a key.
 void wait_key_or_quit();
 
 // The stores of draw_line, in order: visit(x, y) for each.
@@ -117,5 +120,5 @@ void for_each_circle_pixel(int cx, int cy, int radius, Visit&& visit)
 }
 
 // The entry of a gallery, called by the start-up layer (library raster_main),
-// which supplies main and shuts SDL down when the process exits.
+// which supplies main and shuts SDL down once it has returned.
 extern "C" int SDL_main(int argc, char* argv[]);

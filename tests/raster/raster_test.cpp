@@ -7,12 +7,28 @@
 #include <utility>
 #include <vector>
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "capture.h"
 #include "picture.h"
 #include "raster.h"
+
+namespace {
+
+int flips = 0;
+
+} // namespace
+
+// Every SDL_Flip of the toolkit, counted on its way to SDL.
+extern "C" int SDL_Flip(SDL_Surface* surface)
+{
+    using flip_function = int (*)(SDL_Surface*);
+    static const auto real_flip = reinterpret_cast<flip_function>(dlsym(RTLD_NEXT, "SDL_Flip"));
+    ++flips;
+    return real_flip(surface);
+}
 
 namespace {
 
@@ -322,12 +338,79 @@ TEST(RasterOpenWindow, WithoutAVideoDriverReportsSdlsReasonOnOneLine)
     SDL_Quit();
 }
 
+// With no driver asked for, SDL is offered only the displays the environment
+// names; without one it would fall back to its invisible offscreen driver.
+// Each case in a process of its own, as a gallery starts SDL once.
+TEST(RasterOpenWindow, WithoutADisplayToShowItOnSaysWhichDisplayFailed)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* x11;      // DISPLAY, or unset
+        const char* wayland;  // WAYLAND_DISPLAY, or unset
+        std::string reason;
+    };
+    // No X server runs at display 59999 (Xvfb -displayfd takes the lowest free numbers).
+    const Case cases[] = {
+        {nullptr, nullptr, "aucun affichage, DISPLAY n'est pas defini"},
+        {"", "", "aucun affichage, DISPLAY n'est pas defini"},
+        {":59999", nullptr, "impossible d'ouvrir l'affichage DISPLAY=:59999"},
+        {nullptr, "no-such-wayland", "impossible d'ouvrir l'affichage WAYLAND_DISPLAY=no-such-wayland"},
+        {":59999", "no-such-wayland",
+         "impossible d'ouvrir l'affichage DISPLAY=:59999 ou WAYLAND_DISPLAY=no-such-wayland"},
+    };
+    // libwayland complains on standard error when it has no runtime directory.
+    char runtime[] = "/tmp/raster_test.XXXXXX";
+    ASSERT_NE(mkdtemp(runtime), nullptr);
+    setenv("XDG_RUNTIME_DIR", runtime, 1);
+    unsetenv("SDL_VIDEODRIVER");
+    for (const Case& c : cases) {
+        c.x11 != nullptr ? setenv("DISPLAY", c.x11, 1) : unsetenv("DISPLAY");
+        c.wayland != nullptr ? setenv("WAYLAND_DISPLAY", c.wayland, 1) : unsetenv("WAYLAND_DISPLAY");
+        EXPECT_EXIT(
+            {
+                const bool ok = open_window("gallery");
+                // The offered drivers do not outlive the start. _exit: no
+                // leak report of the sanitizer build at exit joins the message.
+                _exit(!ok && screen == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr ? 7 : 0);
+            },
+            ::testing::ExitedWithCode(7), "^gallery: ouverture de la fenetre impossible: " + c.reason + "\n$");
+    }
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");
+    rmdir(runtime);
+}
+
+// SDL turns SIGINT and SIGTERM into quit requests; the window leaves them as
+// they were, default or ignored.
+TEST(RasterOpenWindow, LeavesTheSignalDispositionsAsTheyWere)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const auto disposition : {SIG_DFL, SIG_IGN}) {
+        std::signal(SIGINT, disposition);
+        std::signal(SIGTERM, disposition);
+        ASSERT_TRUE(open_window("gallery"));
+        struct sigaction interrupt, terminate;
+        sigaction(SIGINT, nullptr, &interrupt);
+        sigaction(SIGTERM, nullptr, &terminate);
+        EXPECT_EQ(interrupt.sa_handler, disposition);
+        EXPECT_EQ(terminate.sa_handler, disposition);
+        SDL_Quit();
+        screen = nullptr;
+    }
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
 TEST(RasterOpenWindow, OpensThe800By600By32Window)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const std::string err = capture_stderr([] { opened = open_window("gallery"); });
     ASSERT_TRUE(opened) << err;
     EXPECT_EQ(err, "");
+    char* title = nullptr;
+    SDL_WM_GetCaption(&title, nullptr);
+    EXPECT_STREQ(title, "gallery");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen, SDL_GetVideoSurface());
     EXPECT_EQ(screen->w, 800);
@@ -437,6 +520,21 @@ TEST_F(RasterWait, EachWaitTakesOneKeyOrQuit)
     push(SDL_KEYDOWN, SDLK_c);
     bounded_wait();
     bounded_wait();
+    EXPECT_EQ(left_in_queue(), (std::vector<std::pair<int, int>>{{SDL_KEYDOWN, SDLK_c}}));
+}
+
+// The display lost the page (covered, hidden): the wait shows it again and
+// goes on waiting.
+TEST_F(RasterWait, AnExposeShowsThePageAgainAndIsNoKey)
+{
+    push(SDL_VIDEOEXPOSE);
+    push(SDL_KEYUP, SDLK_a);
+    push(SDL_VIDEOEXPOSE);
+    push(SDL_KEYDOWN, SDLK_b);
+    push(SDL_KEYDOWN, SDLK_c);
+    flips = 0;
+    bounded_wait();
+    EXPECT_EQ(flips, 2);
     EXPECT_EQ(left_in_queue(), (std::vector<std::pair<int, int>>{{SDL_KEYDOWN, SDLK_c}}));
 }
 

@@ -1,7 +1,10 @@
-// A gallery entry for the start-up layer's test: it starts SDL, prints its
-// arguments and returns 3; SDL_Quit, reached through the layer's exit hook,
-// says it ran and then shuts SDL down.
+// A gallery entry for the start-up layer's test: it starts SDL and prints its
+// arguments; then it returns 3, or with the argument "exit" leaves through
+// exit(4), as Xlib does when the display goes away. SDL_Quit says it ran and
+// then shuts SDL down.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <dlfcn.h>
 
@@ -18,5 +21,7 @@ int SDL_main(int argc, char* argv[])
     if (SDL_Init(0) < 0)
         return 1;
     std::printf("SDL_main %d %s\n", argc, argc > 1 ? argv[1] : "");
+    if (argc > 1 && std::strcmp(argv[1], "exit") == 0)
+        std::exit(4);
     return 3;
 }
