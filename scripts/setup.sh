@@ -12,22 +12,21 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 run_packages=(cmake g++ make pkg-config libsdl1.2-compat-dev)
+# Emscripten and Python for the web edition.
+web_packages=(cmake make emscripten python3)
 # GoogleTest for the unit tests, Xvfb, xdotool, xwd, xlogo, ImageMagick and
 # pgrep for the real-window gallery tests, PARI/GP for the cross-checks,
 # valgrind for the memory checks, Python for the generator of the census
-# transcript and the terminal tests of the pause.
-test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3)
+# transcript and the terminal tests of the pause; the web edition, and
+# Chromium, its driver and Selenium for its browser test.
+test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3 emscripten chromium chromium-driver python3-selenium)
 # hyperfine for the median wall times, GNU time for the peak memory.
 bench_packages=(hyperfine time)
-# Emscripten and Python for the web edition; Chromium, its driver and
-# Selenium for the browser test.
-web_packages=(cmake make emscripten python3)
-browser_packages=(chromium chromium-driver python3-selenium)
 
 case ${1:-run} in
 run) wanted=("${run_packages[@]}") ;;
-test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}") ;;
-bench) wanted=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}" "${bench_packages[@]}") ;;
+test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+bench) wanted=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
 web) wanted=("${web_packages[@]}") ;;
 *)
     echo "usage: scripts/setup.sh run|test|bench|web" >&2
