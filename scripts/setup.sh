@@ -7,8 +7,9 @@ set -euo pipefail
 run_packages=(cmake g++ make pkg-config libgtest-dev libsdl1.2-compat-dev)
 # Xvfb, xdotool, xwd and ImageMagick for the real-window gallery tests,
 # PARI/GP for the cross-checks, valgrind for the memory checks, Python for
-# the generator of the census transcript.
-test_packages=(xvfb xdotool x11-apps imagemagick pari-gp valgrind python3)
+# the generator of the census transcript, clang and its sanitizer runtime for
+# the sanitizer build.
+test_packages=(xvfb xdotool x11-apps imagemagick pari-gp valgrind python3 clang libclang-rt-14-dev)
 
 case ${1:-run} in
 run) wanted=("${run_packages[@]}") ;;
