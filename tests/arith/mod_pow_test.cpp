@@ -181,9 +181,9 @@ TEST(ReduceBySubtraction, BringsNonNegativeValuesIntoRange)
 TEST(ReduceBySubtraction, EachSideOfTheMultiplesOfTheModulus)
 {
     for (int m : {1, 2, 3, 89, 36097, 46341})
-        for (int x : {0, 1, m - 1, m, m + 1, 2 * m - 1, 2 * m, 2 * m + 1, (m - 1) * (m - 1)})
-            if (x >= 0)
-                EXPECT_EQ(reduce_by_subtraction(x, m), x % m) << x << " mod " << m;
+        for (int x : {0, 1, m - 1, m, m + 1, 2 * m - 1, 2 * m, 2 * m + 1, (m - 1) * (m - 1)}) {
+            EXPECT_EQ(reduce_by_subtraction(x, m), x % m) << x << " mod " << m;
+        }
 }
 
 } // namespace

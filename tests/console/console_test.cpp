@@ -138,7 +138,10 @@ int pause_then_report_next()
     std::fputs("transcript", stdout);
     const int status = closing_pause("essai");
     const int next = std::getchar();
-    std::fputs(next == EOF ? "[EOF]" : ("[" + std::string(1, static_cast<char>(next)) + "]").c_str(), stderr);
+    if (next == EOF)
+        std::fputs("[EOF]", stderr);
+    else
+        std::fprintf(stderr, "[%c]", next);
     return status;
 }
 
