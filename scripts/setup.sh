@@ -17,9 +17,10 @@ web_packages=(cmake make emscripten python3)
 # GoogleTest for the unit tests, Xvfb, xdotool, xwd, xlogo, ImageMagick and
 # pgrep for the real-window gallery tests, PARI/GP for the cross-checks,
 # valgrind for the memory checks, Python for the generator of the census
-# transcript and the terminal tests of the pause; the web edition, and
+# transcript and the terminal tests of the pause, clang and its sanitizer
+# runtime for the sanitizer build; the web edition, and
 # Chromium, its driver and Selenium for its browser test.
-test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3 emscripten chromium chromium-driver python3-selenium)
+test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3 clang libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium)
 # hyperfine for the median wall times, GNU time for the peak memory.
 bench_packages=(hyperfine time)
 

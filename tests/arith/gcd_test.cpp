@@ -1,5 +1,6 @@
 #include <climits>
 #include <numeric>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-TEST(BinaryGcd, QuotedCases)
+TEST(BinaryGcd, TwelveAndEighteenEqualArgumentsAndOne)
 {
     EXPECT_EQ(binary_gcd(12, 18), 6);
     EXPECT_EQ(binary_gcd(7, 7), 7);
@@ -21,6 +22,21 @@ TEST(BinaryGcd, AgreesWithStdGcdOverTheCallersRanges)
     for (int v = 1; v <= 500; ++v)
         for (int u = 1; u <= 500; ++u)
             ASSERT_EQ(binary_gcd(u, v), std::gcd(u, v)) << u << ", " << v;
+}
+
+// One argument small and the other large, and each side of the powers of two
+// (where the shared factor k and the halvings change), up to 2^31 - 1.
+TEST(BinaryGcd, MixedSizesAndEachSideOfThePowersOfTwo)
+{
+    std::vector<int> large = {46340, 46341, 57648, 65535, 65536, 1 << 30, INT_MAX - 1, INT_MAX};
+    for (int k = 1; k <= 30; ++k)
+        for (int d : {-1, 0, 1})
+            large.push_back((1 << k) + d);
+    for (int u = 1; u <= 64; ++u)
+        for (int v : large) {
+            ASSERT_EQ(binary_gcd(u, v), std::gcd(u, v)) << u << ", " << v;
+            ASSERT_EQ(binary_gcd(v, u), std::gcd(u, v)) << v << ", " << u;
+        }
 }
 
 TEST(BinaryGcd, UnitsModulo133)

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,7 @@ namespace {
 
 constexpr int big_prime = 57649;
 
-TEST(ModPowGuarded, QuotedCases)
+TEST(ModPowGuarded, EachSquaringFormAndTheEulerPowersOf57649)
 {
     struct Case {
         int a, b, c, expected;
@@ -43,6 +45,19 @@ TEST(ModPowGuarded, EachSquaringFormAroundItsThresholds)
             }
         }
     }
+}
+
+// The exponent rule at b = 0, the parity test at the low bits, every squaring
+// form on both sides of 39999, the largest residues, and composite moduli on
+// which a product of the running result and the base is an exact multiple of
+// the modulus (40^3 = 10 * 6400, 200^2 = 40000) and must come out as 0.
+TEST(ModPowGuarded, ExponentsAndModuliAtTheirBounds)
+{
+    for (int c : {6400, 40000, big_prime, 65521, 65535})
+        for (int a : {0, 1, 2, 40, 200, 39999, 40000, 40001, c - 2, c - 1})
+            for (int b : {-1, 0, 1, 2, 3, 4, 5, 8})
+                EXPECT_EQ(mod_pow_guarded(a, b, c), b <= 0 ? 1 : power_mod(a, b, c))
+                    << a << "^" << b << " mod " << c;
 }
 
 TEST(ModPowGuarded, AgreesWithPlainModPowBelowTheBound)
@@ -80,6 +95,33 @@ TEST(ModMulGuarded, EachCase)
         EXPECT_EQ(mod_mul_guarded(t.x, t.y, big_prime), t.expected) << t.x << " * " << t.y;
         EXPECT_EQ(mod_mul_guarded(t.x, t.y, big_prime),
                   static_cast<int>(std::int64_t{t.x} * t.y % big_prime));
+    }
+}
+
+// Every pair of factors around the bounds of the three cases: 39999 (the plain
+// product), 46340 and 46341 (where a square stops fitting), the odd and even
+// neighbours of each (the halved case needs both even: 57646 = 2 * 28823 has an
+// odd half), one factor small and the other large, and for the composite 65535
+// products that are exact multiples of it (43690 * 40005 = 26670 * 65535).
+TEST(ModMulGuarded, EveryPairAroundTheCaseBounds)
+{
+    const int around[] = {0, 1, 2, 3, 39998, 39999, 40000, 40001, 46340, 46341, 57646, 57647, 57648};
+    struct Modulus {
+        int p;
+        std::vector<int> extra;
+    };
+    const Modulus moduli[] = {
+        {big_prime, {}},
+        {65521, {65519, 65520}},
+        {65535, {40005, 43690, 52428, 65533, 65534}},
+    };
+    for (const Modulus& m : moduli) {
+        std::vector<int> factors(std::begin(around), std::end(around));
+        factors.insert(factors.end(), m.extra.begin(), m.extra.end());
+        for (int x : factors)
+            for (int y : factors)
+                EXPECT_EQ(mod_mul_guarded(x, y, m.p), static_cast<int>(std::int64_t{x} * y % m.p))
+                    << x << " * " << y << " mod " << m.p;
     }
 }
 

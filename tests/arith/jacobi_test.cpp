@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 
 namespace {
 
-TEST(Jacobi, QuotedCases)
+TEST(Jacobi, ReducesTheNumeratorThenAppliesTheRuleOfTwoAndReciprocity)
 {
     struct Case {
         int a, b, expected;
@@ -36,6 +37,40 @@ TEST(Jacobi, AgreesWithTheProductOfLegendreSymbols)
             ASSERT_EQ(jacobi(a, b), jacobi_by_factors(a, b)) << "(" << a << "/" << b << ")";
 }
 
+// The numerator is reduced by repeated addition or subtraction of b: each side
+// of 0, b and 2b and of their negatives, for every odd b up to 61.
+TEST(Jacobi, NumeratorsOnEachSideOfTheMultiplesOfTheDenominator)
+{
+    for (int b = 3; b <= 61; b += 2)
+        for (int a = -3 * b; a <= 3 * b; ++a) {
+            const int reduced = (a % b + b) % b;
+            ASSERT_EQ(jacobi(a, b), jacobi_by_factors(reduced, b)) << "(" << a << "/" << b << ")";
+        }
+}
+
+// Each rule at the residue classes where it changes: (2/b) by b mod 8, the
+// reciprocity sign by a and b mod 4, and a power of two of odd and even count.
+TEST(Jacobi, EachRuleInEveryResidueClass)
+{
+    struct Case {
+        int a, b, expected;
+    };
+    const Case cases[] = {
+        {2, 3, -1}, {2, 5, -1}, {2, 7, 1}, {2, 9, 1}, {2, 11, -1}, {2, 13, -1}, {2, 15, 1}, {2, 17, 1},
+        {8, 3, -1}, {8, 7, 1}, {4, 3, 1}, {4, 5, 1}, {16, 11, 1}, {32, 13, -1},
+        {3, 7, -1}, {7, 3, 1},    // both = 3 mod 4: the sign flips
+        {3, 5, -1}, {5, 3, -1},   // 5 = 1 mod 4: it does not
+        {7, 11, -1}, {11, 7, 1},
+        {5, 13, -1}, {13, 5, -1},
+        {6, 7, -1}, {10, 7, -1},  // a factor 2 and an odd part together
+        {1, 3, 1}, {0, 3, 0}, {3, 3, 0}, {9, 15, 0}, {35, 21, 0},
+    };
+    for (const Case& t : cases) {
+        EXPECT_EQ(jacobi(t.a, t.b), t.expected) << "(" << t.a << "/" << t.b << ")";
+        EXPECT_EQ(jacobi_by_factors(t.a, t.b), t.expected) << "(" << t.a << "/" << t.b << ")";
+    }
+}
+
 TEST(Jacobi, DenominatorsWithoutASymbolTerminate)
 {
     EXPECT_EQ(jacobi(5, 1), 1);
@@ -60,6 +95,35 @@ TEST(JacobiTraced, AgreesWithJacobiOnCoprimePairs)
             int traced = 0;
             capture_stdout([&] { traced = jacobi_traced(a, b); });
             ASSERT_EQ(traced, jacobi(a, b)) << "(" << a << "/" << b << ")";
+        }
+}
+
+// Each printed line "s (a b)" is a step of the reduction: with it the symbol
+// still to be found is s (a/b), so s (a/b) is the result; b is odd, 1 <= a < b,
+// and b falls from line to line.
+TEST(JacobiTraced, EveryLineCarriesTheResult)
+{
+    for (int b = 3; b <= 199; b += 2)
+        for (int a = 2; a < b; ++a) {
+            const int expected = jacobi(a, b);
+            if (expected == 0)
+                continue;
+            int result = 0;
+            const std::string trace = capture_stdout([&] { result = jacobi_traced(a, b); });
+            ASSERT_EQ(result, expected) << "(" << a << "/" << b << ")";
+            int previous_b = b;
+            std::size_t at = 0;
+            int s = 0, line_a = 0, line_b = 0, used = 0;
+            while (at < trace.size()) {
+                ASSERT_EQ(std::sscanf(trace.c_str() + at, "\n %d (%d %d)%n", &s, &line_a, &line_b, &used), 3)
+                    << "(" << a << "/" << b << "): " << trace;
+                at += used;
+                ASSERT_TRUE(s == 1 || s == -1) << trace;
+                ASSERT_EQ(line_b % 2, 1) << trace;
+                ASSERT_TRUE(line_a >= 1 && line_a < line_b && line_b < previous_b) << "(" << a << "/" << b << "): " << trace;
+                ASSERT_EQ(s * jacobi(line_a, line_b), result) << "(" << a << "/" << b << "): " << trace;
+                previous_b = line_b;
+            }
         }
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST(SievePrimes, PacksThePrimesFollowedByZeros)
     }
 }
 
-TEST(SievePrimes, QuotedLists)
+TEST(SievePrimes, CountsAndLastPrimesAtTheProgramsLimits)
 {
     std::vector<int> table(40001, 0);
     sieve_primes(table, 40000);
@@ -61,6 +62,66 @@ TEST(SievePrimes, QuotedLists)
     std::array<int, 8> four{};
     sieve_primes(four, 4);
     EXPECT_EQ(four, (std::array<int, 8>{2, 3, 0, 0, 0, 0, 0, 0}));
+}
+
+// Limits on a prime square and on each side of it: p^2 is crossed off only by
+// the base p, the last base whose square is within the limit, and only when the
+// crossing reaches the limit itself. The tables have no entry past the limit,
+// so a read or write beyond it is a fault under AddressSanitizer.
+const int around_prime_squares[] = {2, 3, 4, 5, 8, 9, 10, 24, 25, 26, 48, 49, 50, 120, 121, 122,
+                                    168, 169, 170, 288, 289, 290, 528, 529, 530, 960, 961, 962};
+
+TEST(SievePrimes, LimitsAroundPrimeSquares)
+{
+    for (int limit : around_prime_squares) {
+        std::vector<int> table(limit + 1, 0);
+        sieve_primes(table, limit);
+        std::vector<int> expected = primes_up_to(limit);
+        expected.resize(limit + 1, 0);
+        EXPECT_EQ(table, expected) << "limit " << limit;
+    }
+}
+
+TEST(SieveInPlace, LimitsAroundPrimeSquares)
+{
+    for (int limit : around_prime_squares) {
+        std::vector<int> table(limit + 1, 0);
+        sieve_in_place(table, limit);
+        for (int j = 0; j <= limit; ++j)
+            ASSERT_EQ(table[j], is_prime_by_trial_division(j) ? j : 0) << "limit " << limit << " entry " << j;
+    }
+}
+
+// A table of n entries inside a larger array of guards: the limit n - 1 is the
+// last that fits, n and n + 1 are lowered to it, and no guard past the table
+// changes.
+TEST(SievePrimes, LimitAtAndJustBeyondTheEndOfTheTable)
+{
+    for (int n : {5, 10, 26, 50})
+        for (int limit : {n - 2, n - 1, n, n + 1}) {
+            std::vector<int> storage(n + 4, guard);
+            std::fill(storage.begin(), storage.begin() + n, 0);
+            sieve_primes(std::span<int>(storage.data(), n), limit);
+            std::vector<int> expected = primes_up_to(std::min(limit, n - 1));
+            expected.resize(n, 0);
+            expected.resize(n + 4, guard);
+            EXPECT_EQ(storage, expected) << "table of " << n << ", limit " << limit;
+        }
+}
+
+TEST(SieveInPlace, LimitAtAndJustBeyondTheEndOfTheTable)
+{
+    for (int n : {5, 10, 26, 50})
+        for (int limit : {n - 2, n - 1, n, n + 1}) {
+            std::vector<int> storage(n + 4, guard);
+            std::fill(storage.begin(), storage.begin() + n, 0);
+            sieve_in_place(std::span<int>(storage.data(), n), limit);
+            const int last = std::min(limit, n - 1);
+            for (int j = 0; j < n + 4; ++j) {
+                const int expected = j >= n ? guard : j <= last && is_prime_by_trial_division(j) ? j : 0;
+                ASSERT_EQ(storage[j], expected) << "table of " << n << ", limit " << limit << ", entry " << j;
+            }
+        }
 }
 
 TEST(SievePrimes, LimitBelowTwoWritesNothing)

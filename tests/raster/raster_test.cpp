@@ -101,12 +101,13 @@ PixelSet as_set(const Pixels& pixels)
     return PixelSet(pixels.begin(), pixels.end());
 }
 
-struct QuotedLine {
+struct LineCase {
     int x0, y0, x1, y1;
     Pixels pixels;  // in drawing order
 };
 
-const std::vector<QuotedLine> quoted_lines = {
+// The lines of the drawing rules, shallow and steep, each way.
+const std::vector<LineCase> known_lines = {
     {3, 3, 3, 3, {{3, 3}}},
     {0, 0, 4, 1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}}},
     {4, 1, 0, 0, {{4, 1}, {3, 1}, {2, 1}, {1, 1}, {0, 0}}},
@@ -117,16 +118,16 @@ const std::vector<QuotedLine> quoted_lines = {
     {5, 2, 0, 0, {{5, 2}, {4, 2}, {3, 2}, {2, 1}, {1, 1}, {0, 0}}},
 };
 
-TEST(RasterDrawLine, QuotedLinesStoreTheirPixelsInOrder)
+TEST(RasterDrawLine, ShallowAndSteepLinesStoreTheirPixelsInOrder)
 {
-    for (const QuotedLine& line : quoted_lines)
+    for (const LineCase& line : known_lines)
         EXPECT_EQ(traced_line(line.x0, line.y0, line.x1, line.y1), line.pixels)
             << "(" << line.x0 << ", " << line.y0 << ") -> (" << line.x1 << ", " << line.y1 << ")";
 }
 
-TEST_F(RasterOffscreen, DrawLineSetsTheQuotedPixelsAndNothingElse)
+TEST_F(RasterOffscreen, DrawLineSetsExactlyTheListedPixels)
 {
-    for (const QuotedLine& line : quoted_lines) {
+    for (const LineCase& line : known_lines) {
         // At the window's corner and in its middle.
         for (const int offset : {0, 300}) {
             draw_line(line.x0 + offset, line.y0 + offset, line.x1 + offset, line.y1 + offset, ink);
@@ -245,7 +246,7 @@ TEST_F(RasterOffscreen, StrokeRightOnBothSidesOfColumn119)
         for (const int row : {48, 49, 51, 52})
             EXPECT_EQ(set.contains({x + 10, row}), x == 119) << "x = " << x << ", row " << row;
     }
-    // The two quoted strokes of lattice_paths' first row.
+    // The two strokes that begin lattice_paths' first row.
     draw_thick_line(10, 50, 20, 50, 2, ink);
     EXPECT_EQ(take_all_ink(), stroke_right(10, 50));
     draw_thick_line(120, 50, 130, 50, 2, ink);
@@ -267,6 +268,28 @@ TEST_F(RasterOffscreen, StrokeShapesHoldAcrossTheWindow)
     EXPECT_TRUE(take_all_ink().empty());
 }
 
+// From the shortest stroke on, the sample at t = 0 ticks the start: half_width
+// pixels on each side of it, across the stroke (the half-width vector has the
+// same length whatever the stroke's), and nothing leaves the widened box.
+TEST_F(RasterOffscreen, EveryStrokeTicksItsStartFromLengthOne)
+{
+    for (int length = 1; length <= 12; ++length) {
+        draw_thick_line(400, 300, 400 + length, 300, 2, ink);
+        PixelSet set = take_all_ink();
+        for (int y = 298; y <= 302; ++y)
+            EXPECT_TRUE(set.contains({400, y})) << "right, length " << length << ", row " << y;
+        for (const auto& [x, y] : set)
+            EXPECT_TRUE(x >= 400 - 3 && x <= 400 + length + 3 && y >= 300 - 3 && y <= 300 + 3) << x << ", " << y;
+
+        draw_thick_line(400, 300, 400, 300 + length, 2, ink);
+        set = take_all_ink();
+        for (int x = 398; x <= 402; ++x)
+            EXPECT_TRUE(set.contains({x, 300})) << "down, length " << length << ", column " << x;
+        for (const auto& [x, y] : set)
+            EXPECT_TRUE(x >= 400 - 3 && x <= 400 + 3 && y >= 300 - 3 && y <= 300 + length + 3) << x << ", " << y;
+    }
+}
+
 TEST_F(RasterOffscreen, ThickDiagonalCoversItsCentreLineWithinItsBox)
 {
     draw_thick_line(300, 300, 340, 320, 3, ink);
@@ -282,19 +305,19 @@ TEST_F(RasterOffscreen, ThickDiagonalCoversItsCentreLineWithinItsBox)
     EXPECT_GT(set.size(), 5u * 41u);
 }
 
-// The quoted list, written out.
-const PixelSet quoted_ring = {{400, 302}, {400, 298}, {399, 302}, {401, 302}, {399, 298}, {401, 298},
+// The ring of radius 2 around (400, 300), pixel by pixel.
+const PixelSet ring_at_400_300 = {{400, 302}, {400, 298}, {399, 302}, {401, 302}, {399, 298}, {401, 298},
                               {399, 301}, {401, 301}, {399, 299}, {401, 299}, {398, 301}, {402, 301},
                               {398, 299}, {402, 299}, {398, 300}, {402, 300}};
 
 TEST_F(RasterOffscreen, CircleOfRadius2Is16PixelsIn20Stores)
 {
     EXPECT_EQ(traced_circle(400, 300, 2).size(), 20u);
-    EXPECT_EQ(ring_of_radius_2(400, 300), quoted_ring);
-    EXPECT_EQ(as_set(traced_circle(400, 300, 2)), quoted_ring);
+    EXPECT_EQ(ring_of_radius_2(400, 300), ring_at_400_300);
+    EXPECT_EQ(as_set(traced_circle(400, 300, 2)), ring_at_400_300);
     draw_circle(400, 300, 2, ink);
     const PixelSet set = take_all_ink();
-    EXPECT_EQ(set, quoted_ring);
+    EXPECT_EQ(set, ring_at_400_300);
     for (const auto& untouched : {Pixel{400, 300}, Pixel{398, 298}, Pixel{402, 298}, Pixel{398, 302},
                                   Pixel{402, 302}, Pixel{399, 300}, Pixel{401, 300}, Pixel{400, 299}, Pixel{400, 301}})
         EXPECT_FALSE(set.contains(untouched)) << untouched.first << ", " << untouched.second;
@@ -320,6 +343,85 @@ TEST_F(RasterOffscreen, CircleIsClippedToTheWindow)
     EXPECT_TRUE(take_all_ink().empty());
     draw_circle(400, -1, 2, ink);
     EXPECT_EQ(take_all_ink(), (PixelSet{{400, 1}, {399, 1}, {401, 1}, {399, 0}, {401, 0}, {398, 0}, {402, 0}}));
+}
+
+// The window surface inside rows of guards: a point plotted at x = -1 or
+// x = 800 lands in the surface, at the end of the row above or the start of
+// the row below, and one at y = -1 or y = 600 lands in a guard row, so a clip
+// moved by one pixel shows.
+class RasterBetweenGuards : public ::testing::Test {
+protected:
+    static constexpr int guard_rows = 16;
+    std::vector<Uint32> memory = std::vector<Uint32>((window_height + 2 * guard_rows) * window_width, background);
+
+    void SetUp() override
+    {
+        screen = SDL_CreateRGBSurfaceFrom(memory.data() + guard_rows * window_width, window_width, window_height, 32,
+                                          4 * window_width, 0xFF0000, 0xFF00, 0xFF, 0);
+        ASSERT_NE(screen, nullptr) << SDL_GetError();
+    }
+    void TearDown() override
+    {
+        SDL_FreeSurface(screen);
+        screen = nullptr;
+    }
+
+    // The inked pixels of rows top ... bottom, the guard rows at y < 0 and
+    // y >= 600 included, which are then cleared.
+    PixelSet take_ink(int top = -guard_rows, int bottom = window_height + guard_rows - 1)
+    {
+        PixelSet set;
+        for (int y = std::max(top, -guard_rows); y <= std::min(bottom, window_height + guard_rows - 1); ++y)
+            for (int x = 0; x < window_width; ++x) {
+                Uint32& word = memory[(y + guard_rows) * window_width + x];
+                if (word != background) {
+                    set.emplace(x, y);
+                    word = background;
+                }
+            }
+        return set;
+    }
+};
+
+// Centres on each side of the edges, where the outline's first or last point
+// falls on column 0 or 799, row 0 or 599, or just beyond: each circle is the
+// one drawn in the middle of the window, moved, with its points outside cut.
+TEST_F(RasterBetweenGuards, CircleKeepsTheEdgePixelsAndSkipsTheNextOnes)
+{
+    std::vector<Pixel> centres = {{0, 0}, {799, 0}, {0, 599}, {799, 599}, {-1, -1}, {800, 600}, {-1, 600}, {800, -1}};
+    for (int r : {1, 2, 3, 7})
+        for (int d : {-r - 1, -r, -r + 1, -1, 0, 1, r - 1, r, r + 1}) {
+            centres.emplace_back(d, 300);
+            centres.emplace_back(799 - d, 300);
+            centres.emplace_back(400, d);
+            centres.emplace_back(400, 599 - d);
+        }
+    for (int r : {0, 1, 2, 3, 7})
+        for (const auto& [cx, cy] : centres) {
+            PixelSet expected;
+            for (const auto& [x, y] : traced_circle(400, 300, r)) {
+                const int at_x = x + cx - 400, at_y = y + cy - 300;
+                if (at_x >= 0 && at_x < window_width && at_y >= 0 && at_y < window_height)
+                    expected.emplace(at_x, at_y);
+            }
+            draw_circle(cx, cy, r, ink);
+            // A point one column beyond an edge lands one row up or down.
+            EXPECT_EQ(take_ink(cy - r - 1, cy + r + 1), expected) << "centre (" << cx << ", " << cy << "), radius " << r;
+        }
+    EXPECT_TRUE(take_ink().empty());
+}
+
+// Pixels at the corners and next to them: word x + 800 y, nothing beside it.
+TEST_F(RasterBetweenGuards, PutPixelAtTheCornersAndTheirNeighbours)
+{
+    for (const auto& [x, y] : {Pixel{0, 0}, Pixel{1, 0}, Pixel{0, 1}, Pixel{799, 0}, Pixel{798, 0}, Pixel{799, 1},
+                                Pixel{0, 599}, Pixel{0, 598}, Pixel{1, 599}, Pixel{799, 599}, Pixel{798, 599},
+                                Pixel{799, 598}}) {
+        put_pixel(x, y, ink);
+        EXPECT_EQ(get_pixel(x, y), ink);
+        EXPECT_EQ(memory[(y + guard_rows) * window_width + x], ink);
+        EXPECT_EQ(take_ink(), (PixelSet{{x, y}})) << x << ", " << y;
+    }
 }
 
 bool opened = false;
