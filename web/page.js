@@ -85,9 +85,11 @@ var Module = (function () {
 
   // One field of the instance form, from the program's own table: its name,
   // meaning and range as text, holding the address's value for that name as
-  // typed (a number field keeps only what reads as a number) or the default.
-  // Submitting the form loads this page with the fields in its address; the
-  // browser leaves every value to the program's checks (novalidate).
+  // typed, or the default. A number field holds only what reads as a number:
+  // another value is kept as typed in a text field, beside the program's
+  // message about it. Submitting the form loads this page with the fields in
+  // its address; the browser leaves every value to the program's checks
+  // (novalidate).
   function addField(name, value, least, most, meaning) {
     const label = document.createElement('label');
     const code = document.createElement('code');
@@ -100,7 +102,12 @@ var Module = (function () {
     input.min = String(least);
     input.max = String(most);
     input.step = '1';
-    input.value = query.has(name) ? query.get(name) : String(value);
+    const typed = query.has(name) ? query.get(name) : String(value);
+    input.value = typed;
+    if (input.value !== typed) {
+      input.type = 'text';
+      input.value = typed;
+    }
     label.append(code, text, input);
     fields.append(label);
     form.hidden = false;
