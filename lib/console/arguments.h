@@ -31,8 +31,8 @@ constexpr refusal accepted{-1, nullptr};
 using instance_check = refusal (*)(std::span<const int> values);
 
 // Shows the parameters to the platform (show_parameters), then fills values
-// (one per parameter) from argv. Returns -1 when the program is
-// to run on them; otherwise the exit status to end with at once: 0 after the
+// (one per parameter) from argv. Returns -1 when the program is to run on
+// them; otherwise the exit status to end with at once: 0 after the
 // usage on standard output (--help), 2 after one line on standard error,
 // "<program>: <what was typed> : <condition>".
 int read_instance(const char* program, int argc, const char* const argv[],
