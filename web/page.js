@@ -14,6 +14,12 @@ var Module = (function () {
   const canvas = document.getElementById('screen');
   const pageNumber = document.getElementById('page-number');
   const pageCount = Number(body.dataset.pages);
+  const form = document.getElementById('instance');
+  const fields = document.getElementById('fields');
+  // A console page's address names its instance (name.html?a=10&p=13): each
+  // pair is handed to the program as the argument "name=value", which the
+  // program checks like any argument typed in a terminal.
+  const query = new URLSearchParams(location.search);
   // SDL's port reads the canvas back at every lock: a context made for that
   // (taken before the port asks for its own, which is then this one).
   if (canvas)
@@ -62,12 +68,13 @@ var Module = (function () {
   }
 
   // A console program's pause ends on any key but a lone modifier (Control
-  // alone, as when copying the transcript, is not a key press), or on the button.
+  // alone, as when copying the transcript, is not a key press) or one typed in
+  // the instance form, or on the button.
   let keyPending = false;
   if (proceed) {
     const modifiers = ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock'];
     document.addEventListener('keydown', event => {
-      if (body.dataset.state === 'waiting' && !modifiers.includes(event.key))
+      if (body.dataset.state === 'waiting' && !modifiers.includes(event.key) && !form.contains(event.target))
         keyPending = true;
     });
     proceed.addEventListener('click', () => {
@@ -76,14 +83,45 @@ var Module = (function () {
   }
   again.addEventListener('click', () => location.reload());
 
+  // One field of the instance form, from the program's own table: its name,
+  // meaning and range as text, holding the address's value for that name as
+  // typed, or the default. A number field holds only what reads as a number:
+  // another value is kept as typed in a text field, beside the program's
+  // message about it. Submitting the form loads this page with the fields in
+  // its address; the browser leaves every value to the program's checks
+  // (novalidate).
+  function addField(name, value, least, most, meaning) {
+    const label = document.createElement('label');
+    const code = document.createElement('code');
+    code.textContent = name;
+    const text = document.createElement('span');
+    text.textContent = `: ${meaning} (${least} … ${most}) `;
+    const input = document.createElement('input');
+    input.type = 'number';
+    input.name = name;
+    input.min = String(least);
+    input.max = String(most);
+    input.step = '1';
+    const typed = query.has(name) ? query.get(name) : String(value);
+    input.value = typed;
+    if (input.value !== typed) {
+      input.type = 'text';
+      input.value = typed;
+    }
+    label.append(code, text, input);
+    fields.append(label);
+    form.hidden = false;
+  }
+
   return {
     canvas: canvas || undefined,
-    arguments: [],
+    arguments: form ? Array.from(query, ([name, value]) => `${name}=${value}`) : [],
     stdin: () => null,
     stdout: byte => out.put(byte),
     stderr: byte => err.put(byte),
     printErr: text => console.error(text),
     page: {
+      parameter: addField,
       running() {
         setState('running', 'Running…');
       },
@@ -107,7 +145,8 @@ var Module = (function () {
       out.end();
       err.end();
       body.dataset.exit = String(code);
-      setState('done', `The program has ended, exit status ${code}.`);
+      setState('done', code === 2 ? 'The program refused this instance (exit status 2): see its message below.'
+                                  : `The program has ended, exit status ${code}.`);
       again.hidden = false;
     },
     onAbort() {

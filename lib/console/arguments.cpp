@@ -1,4 +1,5 @@
 #include "arguments.h"
+#include "parameters.h"
 
 #include <cstdio>
 #include <cstring>
@@ -91,6 +92,8 @@ int read_instance(const char* program, int argc, const char* const argv[],
                   std::span<const parameter> parameters, std::span<int> values,
                   instance_check check)
 {
+    // First, so that a refused instance still shows its parameters.
+    show_parameters(parameters);
     for (std::size_t i = 0; i < parameters.size(); ++i)
         values[i] = parameters[i].value;
     const int given = argc - 1;

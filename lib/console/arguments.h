@@ -30,8 +30,9 @@ constexpr refusal accepted{-1, nullptr};
 // order of its parameters; called only once every value is in its range.
 using instance_check = refusal (*)(std::span<const int> values);
 
-// Fills values (one per parameter) from argv. Returns -1 when the program is
-// to run on them; otherwise the exit status to end with at once: 0 after the
+// Shows the parameters to the platform (show_parameters), then fills values
+// (one per parameter) from argv. Returns -1 when the program is to run on
+// them; otherwise the exit status to end with at once: 0 after the
 // usage on standard output (--help), 2 after one line on standard error,
 // "<program>: <what was typed> : <condition>".
 int read_instance(const char* program, int argc, const char* const argv[],

@@ -16,3 +16,7 @@ bool page_key_taken();
 // Gives control back to the browser for about a hundredth of a second, so
 // that it draws the page and delivers its events.
 void page_yield();
+
+// One field of a console program's instance form: a parameter's name, its
+// default value, its range and its meaning (one line, French).
+void page_parameter(const char* name, int value, int least, int most, const char* meaning);

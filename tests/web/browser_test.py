@@ -10,22 +10,36 @@ local HTTP server:
   file://) or a click on the canvas (over HTTP) turns it; its standard output
   is empty until the last page and then equals tests/<name>/<name>.expected
   (nothing when there is none); after the last page it is `done` with exit 0;
+- a console page's form holds the program's parameters (names, defaults and
+  ranges as its native --help lists them); an instance in the page's address
+  (<name>.html?a=10&p=13), the first accepted one of its table
+  tests/<name>/<name>.arguments, gives the transcript that the native release
+  build prints for the same arguments, and so does the form, filled in and
+  submitted; every refusal of the table that names its arguments or gives
+  them all (then named after the form's fields) ends the page `done` with
+  exit 2 and the table's line as its message; markup typed in the address
+  comes back as text, no element made of it;
 - the index links every program in the catalogue's order;
 - on a 400 px wide screen no page scrolls sideways and a canvas is shown
   smaller with its pixels unchanged;
 - no page fetches anything, and the browser's console shows no error.
-Every wait is bounded; a broken page fails in seconds.
+Every wait is bounded; a broken page fails in seconds. The last line says
+how many checks passed and failed: "N passed, N failed".
     browser_test.py SITE_DIR
 """
 import pathlib
+import re
+import subprocess
 import sys
 import time
+import urllib.parse
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import chromium  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
+from selenium.common.exceptions import WebDriverException  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 WIDTH, HEIGHT = 800, 600
@@ -33,6 +47,11 @@ LEGEND = '. white  # black  r red'
 LOAD_SECONDS = 10   # from the page's load to its first wait
 STEP_SECONDS = 5    # from a key to the next state
 STILL_SECONDS = 0.3  # how long a wait must hold without a key
+NATIVE_SECONDS = 30  # a native run, as in tests/support/arguments.sh
+# Markup typed in an address, as values and as a name: the page must show it
+# as text and make no element of it.
+MARKUP = [('a', '<b>x</b>'), ('p', '"><script>window.injected = 1</script>'),
+          ('<img src=x onerror="window.injected = 1">', '1')]
 
 
 class Failure(Exception):
@@ -138,6 +157,171 @@ class Page:
         return [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
 
 
+def native(name, arguments):
+    """What the native release build prints for these arguments, its standard
+    input at end of file: (standard output, standard error, exit status)."""
+    program = ROOT / 'build' / 'release' / 'programs' / name / name
+    check(program.is_file(), f'{program} is missing: the release workflow builds it')
+    run = subprocess.run([str(program), *arguments], stdin=subprocess.DEVNULL, capture_output=True,
+                         timeout=NATIVE_SECONDS)
+    return run.stdout, run.stderr.decode('utf-8'), run.returncode
+
+
+def native_parameters(name):
+    """The program's parameters as its --help lists them, in order: (name,
+    meaning, least, most, default)."""
+    out, _, status = native(name, ['--help'])
+    check(status == 0, f'{name} --help: exit status {status}')
+    found = re.findall(r'^  (\S+) +(.*), de (-?\d+) a (-?\d+) \((-?\d+) par defaut\)$',
+                       out.decode('utf-8'), re.MULTILINE)
+    check(found, f'{name} --help lists no parameter')
+    return found
+
+
+def table_cases(name):
+    """The cases of tests/<name>/<name>.arguments, read as
+    tests/support/arguments.sh reads them: (status, what it prints, arguments)."""
+    cases = []
+    for line in (ROOT / 'tests' / name / f'{name}.arguments').read_text(encoding='utf-8').split('\n'):
+        fields = line.split('\t')
+        if len(fields) < 2 or fields[0].startswith('#'):
+            continue
+        cases.append((int(fields[0]), fields[1], ['' if arg == "''" else arg for arg in fields[2:]]))
+    return cases
+
+
+def as_pairs(arguments, names):
+    """A case's arguments as the pairs of an address: named ones as they are,
+    one value per parameter named after it; None for any other case (a wrong
+    count, named and unnamed mixed), which an address cannot express."""
+    if arguments and all('=' in arg for arg in arguments):
+        return [tuple(arg.split('=', 1)) for arg in arguments]
+    if len(arguments) == len(names) and not any('=' in arg for arg in arguments):
+        return list(zip(names, arguments))
+    return None
+
+
+def address(base, name, pairs):
+    return f'{base}{name}.html?' + urllib.parse.urlencode(pairs, quote_via=urllib.parse.quote)
+
+
+def form_fields(page):
+    return page.js("return [...document.querySelectorAll('#instance input')].map(i => "
+                   "[i.name, i.value, i.min, i.max, i.type, i.labels.length ? i.labels[0].textContent : ''])")
+
+
+def check_form(page, name, pairs=()):
+    """The form holds one labelled field per parameter of the native --help,
+    in its order, bounded by its range, holding the address's value as typed
+    or the default: a number field, or a text field for a value that cannot
+    be a number."""
+    given = dict(reversed(pairs))  # the first value of a name, as the page takes it
+    parameters = native_parameters(name)
+    fields = form_fields(page)
+    check([field[0] for field in fields] == [p[0] for p in parameters],
+          f'the form has the fields {[field[0] for field in fields]}, --help lists {[p[0] for p in parameters]}')
+    for (field, value, least, most, kind, label), (parameter, meaning, low, high, default) in zip(fields, parameters):
+        wanted = given.get(field, default)
+        check(value == wanted, f'field {field} holds {value!r}, not {wanted!r}')
+        check(kind == 'number' or kind == 'text' and not re.fullmatch(r'-?[0-9]+', wanted),
+              f'field {field} for {wanted!r} is a {kind} field')
+        check([least, most] == [low, high], f'field {field} from {least} to {most}')
+        check(all(part in label for part in (field, meaning, low, high)), f'field {field} is labelled {label!r}')
+    check(page.visible('instance'), 'the form is hidden')
+
+
+def wait_address(page, query):
+    """Once the page at the given query has loaded (a click that loads a page
+    returns before it has)."""
+    def loaded():
+        try:
+            return page.js('return location.search') == query and page.state() is not None
+        except WebDriverException:
+            return False
+    chromium.wait_until(f'the page at {query}', loaded, LOAD_SECONDS)
+
+
+def runs_as_native(page, name, arguments):
+    out, err, status = native(name, arguments)
+    check(status == 0 and err == '', f'natively {arguments} exit {status}: {err!r}')
+    check(out != (ROOT / 'tests' / name / f'{name}.expected').read_bytes(), f'{arguments} is the default instance')
+    page.wait_state('waiting', LOAD_SECONDS)
+    check(page.transcript() == out, f'transcript of {arguments} differs from the native one:\n'
+          f'  native {out!r}\n  page   {page.transcript()!r}')
+    check(not page.visible('errors'), 'something was written on standard error')
+    page.press_key(' ')
+    page.wait_state('done', STEP_SECONDS)
+    check(page.js('return document.body.dataset.exit') == '0', 'exit status is not 0')
+    check(page.transcript() == out, 'the transcript changed after the pause')
+
+
+def refused(page, message):
+    page.wait_state('done', LOAD_SECONDS)
+    check(page.js('return document.body.dataset.exit') == '2', 'exit status is not 2')
+    shown = page.js("return document.getElementById('errors').textContent")
+    check(shown == message + '\n', f'message {shown!r}, expected {message!r}')
+    check(page.visible('errors'), 'the message is hidden')
+    check(page.transcript() == b'', f'a refused instance wrote {page.transcript()!r}')
+
+
+def own_instance(page, base, name):
+    """The table's first accepted instance that an address can name, from the
+    address, then typed into the form of the default page and submitted."""
+    names = [p[0] for p in native_parameters(name)]
+    pairs = next(pairs for status, want, arguments in table_cases(name)
+                 if status == 0 and want == '-' and (pairs := as_pairs(arguments, names)))
+    page.driver.get(address(base, name, pairs))
+    check_form(page, name, pairs)
+    runs_as_native(page, name, [f'{key}={value}' for key, value in pairs])
+
+    page.driver.get(f'{base}{name}.html')
+    page.wait_state('waiting', LOAD_SECONDS)
+    typed = dict(pairs)
+    for key, value in typed.items():
+        field = page.driver.find_element(By.NAME, key)
+        field.clear()
+        field.send_keys(value)
+    page.holds('waiting')  # keys typed in the form leave the pause alone
+    submitted = [(field[0], field[1]) for field in form_fields(page)]
+    check(dict(submitted) == {**dict(submitted), **typed}, f'the form holds {submitted} after typing {typed}')
+    page.click('run')
+    query = '?' + urllib.parse.urlencode(submitted)
+    wait_address(page, query)
+    runs_as_native(page, name, [f'{key}={value}' for key, value in submitted])
+
+
+def refusals(page, base, name):
+    """Every refusal of the table that an address can name."""
+    names = [p[0] for p in native_parameters(name)]
+    count = 0
+    for status, message, arguments in table_cases(name):
+        pairs = as_pairs(arguments, names)
+        if status != 2 or pairs is None:
+            continue
+        page.driver.get(address(base, name, pairs))
+        try:
+            refused(page, message)
+            check_form(page, name, pairs)
+        except Failure as failure:
+            raise Failure(f'{pairs}: {failure}')
+        count += 1
+    check(count > 0, f'no refusal of tests/{name}/{name}.arguments fits an address')
+    return count
+
+
+def markup(page, base, name):
+    """Markup in an address is refused, shown as the native program shows it,
+    as text: no element is made of it, no script of it runs."""
+    for pair in MARKUP:
+        page.driver.get(address(base, name, [pair]))
+        _, err, status = native(name, ['='.join(pair)])
+        check(status == 2, f'natively {pair} exit {status}')
+        refused(page, err.rstrip('\n'))
+        made = page.js("return [document.querySelectorAll('b, img').length, document.scripts.length, "
+                       "document.getElementById('errors').childElementCount, window.injected === undefined]")
+        check(made == [0, 2, 0, True], f'{pair} made elements or ran: {made}')
+
+
 def console_page(page, name, over_http):
     expected = (ROOT / 'tests' / name / f'{name}.expected').read_bytes()
 
@@ -167,6 +351,7 @@ def console_page(page, name, over_http):
         check(page.visible('again'), 'no "Run it again" once ended')
 
     pause_with_transcript()
+    check_form(page, name)
     answer()
     if over_http:
         page.click('again')
@@ -238,14 +423,31 @@ def main():
         sys.exit('usage: browser_test.py SITE_DIR')
     site = pathlib.Path(sys.argv[1]).resolve()
     programs = catalogue()
-    failures = 0
+    passed = failures = 0
     with chromium.browser() as driver, chromium.http_server(site) as http_base:
         page = Page(driver)
+
+        def attempt(what, test):
+            """One check: its line, ok or FAIL; every check is tried, whatever
+            breaks another."""
+            nonlocal passed, failures
+            started = time.monotonic()
+            try:
+                detail = test()
+                page.no_fetch()
+                errors = page.console_errors()
+                check(not errors, f'the browser console shows errors: {errors}')
+                passed += 1
+                print(f'ok   {what}{detail or ""} ({time.monotonic() - started:.2f} s)')
+            except Exception as failure:
+                failures += 1
+                print(f'FAIL {what}: {type(failure).__name__}: {failure}')
+                page.console_errors()  # a failed check's log is not charged to the next
+
         for base, over_http in ((site.as_uri() + '/', False), (http_base, True)):
             mode = 'http' if over_http else 'file'
             for name, kind in [('index', 'index')] + programs:
-                started = time.monotonic()
-                try:
+                def whole_page(name=name, kind=kind, base=base, over_http=over_http):
                     driver.get(base + f'{name}.html')
                     if kind == 'index':
                         index_page(page, programs)
@@ -253,22 +455,20 @@ def main():
                         console_page(page, name, over_http)
                     else:
                         gallery_page(page, name, over_http)
-                    page.no_fetch()
-                    errors = page.console_errors()
-                    check(not errors, f'the browser console shows errors: {errors}')
-                    print(f'ok   {mode} {name} ({time.monotonic() - started:.2f} s)')
-                except Exception as failure:  # every page is tried, whatever breaks one
-                    failures += 1
-                    print(f'FAIL {mode} {name}: {type(failure).__name__}: {failure}')
-                    page.console_errors()  # a failed page's log is not charged to the next
-        try:
-            phone_width(page, site.as_uri() + '/', programs)
-            print('ok   every page fits a 400 px wide screen')
-        except Exception as failure:
-            failures += 1
-            print(f'FAIL on a 400 px wide screen: {type(failure).__name__}: {failure}')
-    print(f'{failures} checks failed' if failures else
-          f'all {2 * (len(programs) + 1)} pages right, from file:// and over HTTP, and on a narrow screen')
+                attempt(f'{mode} {name}', whole_page)
+            for name, kind in programs:
+                if kind == 'console':
+                    attempt(f'{mode} {name}: its own instance, from the address and from the form',
+                            lambda name=name, base=base: own_instance(page, base, name))
+        for name, kind in programs:
+            if kind == 'console':
+                attempt(f'file {name}: refusals from the address',
+                        lambda name=name: f', {refusals(page, site.as_uri() + "/", name)} of them')
+        first_console = next(name for name, kind in programs if kind == 'console')
+        attempt(f'file {first_console}: markup in the address shown as text',
+                lambda: markup(page, site.as_uri() + '/', first_console))
+        attempt('every page fits a 400 px wide screen', lambda: phone_width(page, site.as_uri() + '/', programs))
+    print(f'{passed} passed, {failures} failed')
     return 1 if failures else 0
 
 

@@ -1,0 +1,10 @@
+// A console program's parameters shown where its platform can show them: on
+// its web page, the form that chooses another instance; in a terminal nothing
+// (--help lists them there). One file per platform, chosen at build time.
+#pragma once
+
+#include "arguments.h"
+
+#include <span>
+
+void show_parameters(std::span<const parameter> parameters);
