@@ -38,25 +38,11 @@ fi
 
 scripts/setup.sh run
 
-log=build/programs-build.log
-if ! mkdir -p build 2>/dev/null || ! : 2>/dev/null >>"$log" || [ ! -w "$log" ]; then
-    echo "Cannot write the build log $log: check build/ (it must be a writable directory)." >&2
-    exit 1
-fi
 build() {
     cmake --preset programs && cmake --build --preset programs -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
-printf 'Building the programs (log in %s) ... ' "$log" >&2
-started=$SECONDS
-status=0
-build >"$log" 2>&1 || status=$?
-if [ $status -ne 0 ]; then
-    echo "failed" >&2
-    tail -n 25 "$log" >&2
-    echo "The build failed; its log is $log." >&2
-    exit 1
-fi
-echo "done in $((SECONDS - started)) s" >&2
+. scripts/step.sh
+step "Building the programs" build/programs-build.log "The build" build
 
 if [ $# -ge 1 ]; then
     exec "$(binary "$1")" "${@:2}"

@@ -7,14 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh web
-log=build/web-build.log
-mkdir -p build
 # Debian's python3, whichever python3 comes first on PATH.
-if ! { cmake --preset web && cmake --build --preset web -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" &&
-    rm -rf build/site && /usr/bin/python3 web/make_site.py build/web build/site; } >"$log" 2>&1; then
-    cat "$log"
-    echo "The web build failed; its log is in $log." >&2
-    exit 1
-fi
+build() {
+    cmake --preset web && cmake --build --preset web -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" &&
+        rm -rf build/site && /usr/bin/python3 web/make_site.py build/web build/site
+}
+. scripts/step.sh
+step "Building the web edition" build/web-build.log "The web build" build
 echo "The site: $PWD/build/site/index.html (open it in a browser)"
 echo "or serve it: python3 -m http.server -d build/site"

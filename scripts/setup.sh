@@ -55,11 +55,6 @@ else
     exit 1
 fi
 
-log=$root/build/setup.log
-if ! mkdir -p "$root/build" 2>/dev/null || ! : 2>/dev/null >"$log"; then
-    echo "Cannot write the set-up log $log: check build/ (it must be a writable directory)." >&2
-    exit 1
-fi
 # apt-get waits for a lock held by another package manager instead of failing.
 apt() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
@@ -67,14 +62,5 @@ apt() {
 install_missing() {
     apt update && apt install -y --no-install-recommends "${missing[@]}"
 }
-printf 'Installing the Debian packages %s (log in build/setup.log) ... ' "${missing[*]}" >&2
-started=$SECONDS
-status=0
-install_missing >>"$log" 2>&1 || status=$?
-if [ $status -ne 0 ]; then
-    echo "failed" >&2
-    tail -n 25 "$log" >&2
-    echo "The installation failed; its log is $log." >&2
-    exit 1
-fi
-echo "done in $((SECONDS - started)) s" >&2
+. "$root/scripts/step.sh"
+step "Installing the Debian packages ${missing[*]}" "$root/build/setup.log" "The installation" install_missing

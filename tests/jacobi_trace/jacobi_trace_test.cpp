@@ -84,9 +84,6 @@ TEST(JacobiTrace, PrintedSymbolIsEulersCriterionForAPrimeDenominator)
     }
 }
 
-} // namespace
-
-namespace {
 
 refusal check(int a, int b)
 {

@@ -136,9 +136,6 @@ TEST(Primes17Square, NeverWritesPastTheTable)
     }
 }
 
-} // namespace
-
-namespace {
 
 // At the ends of the ranges the listing is still Euler's criterion, computed
 // apart in 64 bits: the unreduced square of a = PRIMES_A_MAX is exact, and

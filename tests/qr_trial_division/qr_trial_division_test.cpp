@@ -165,9 +165,6 @@ TEST(QrTrialDivisionHasSqrt15, TheRangeOfTheCompiledInRun)
         EXPECT_NE(std::find(passing.begin(), passing.end(), n), passing.end()) << n;
 }
 
-} // namespace
-
-namespace {
 
 refusal check(int first, int last)
 {

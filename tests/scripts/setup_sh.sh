@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$work/tree/scripts" "$work/bin"
-cp "$root/scripts/setup.sh" "$work/tree/scripts/"
+cp "$root/scripts/setup.sh" "$root/scripts/step.sh" "$work/tree/scripts/"
 timeout=$(command -v timeout)
 for tool in bash env grep mkdir dirname tail cat seq; do
     ln -s "$(command -v "$tool")" "$work/bin/$tool"

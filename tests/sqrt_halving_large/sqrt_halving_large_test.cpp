@@ -127,9 +127,6 @@ TEST(SqrtHalvingLarge, RootsModuloOtherPrimesOneModFour)
     }
 }
 
-} // namespace
-
-namespace {
 
 // What sqrt_halving_large_check says of the instance.
 std::string large_verdict(int a, int p)

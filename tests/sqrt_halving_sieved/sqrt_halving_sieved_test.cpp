@@ -185,9 +185,6 @@ TEST(SqrtHalvingSieved, RootOfEveryResidueModuloPrimesOneModFour)
     }
 }
 
-} // namespace
-
-namespace {
 
 // What sqrt_halving_sieved_check says of the instance.
 std::string sieved_verdict(int a, int index)

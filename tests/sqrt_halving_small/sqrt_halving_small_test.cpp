@@ -101,9 +101,6 @@ TEST(SqrtHalvingSmall, RootOfEveryResidueModuloPrimesOneModFour)
     }
 }
 
-} // namespace
-
-namespace {
 
 // What sqrt_halving_small_check says of the instance.
 std::string halving_verdict(int a, int p)

@@ -74,9 +74,6 @@ TEST(SqrtTonelli, CompositeModulusEndsInsteadOfSearchingForever)
     EXPECT_TRUE(contains_in_order(out, {" Racine carree de 7 modulo 25 = ", "FAUX"})) << out;
 }
 
-} // namespace
-
-namespace {
 
 // What sqrt_tonelli_check says of the instance.
 std::string tonelli_verdict(int a, int p)
