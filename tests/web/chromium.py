@@ -5,6 +5,7 @@ import functools
 import http.server
 import os
 import shutil
+import socket
 import tempfile
 import threading
 import time
@@ -27,6 +28,12 @@ def browser():
     for path, package in ((CHROMIUM, 'chromium'), (CHROMEDRIVER, 'chromium-driver')):
         if not os.access(path, os.X_OK):
             raise RuntimeError(f'{path} is missing (Debian package {package}; scripts/setup.sh test installs it)')
+    # Selenium waits for chromium-driver at localhost: without that name (a
+    # bare chroot has no /etc/hosts) it could only report a failed connection.
+    try:
+        socket.getaddrinfo('localhost', None)
+    except socket.gaierror as error:
+        raise RuntimeError(f'the name localhost does not resolve ({error}): add "127.0.0.1 localhost" to /etc/hosts')
     profile = tempfile.mkdtemp(prefix='suite-chromium-')
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
