@@ -30,7 +30,8 @@ if [ $# -ge 1 ]; then
         echo "usage: ./run.sh $1 (a gallery takes no argument)" >&2
         exit 2
     fi
-    if [ "$kind" = gallery ] && [ -z "${DISPLAY:-}" ]; then
+    # The gallery itself accepts X11, Wayland, or a driver the user names.
+    if [ "$kind" = gallery ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-}" ]; then
         echo "$1 opens a window: run it from a graphical session (DISPLAY is not set)." >&2
         exit 1
     fi

@@ -42,8 +42,9 @@ void run_euler_jacobi_census(int first, int last);
 // N < limit; from 10, so that it meets a composite (9) and its mean has one
 // term at least. Each N costs N - 2 powers i^((N-1)/2) mod N of about
 // 2 log2 N products each, every product reduced by up to N subtractions: the
-// census grows as the cube of its limit. Up to 1500 it stays within a second
-// (0.85 s), far below PLAIN_MODULUS_MAX, where the products stop being plain.
-constexpr int CENSUS_LIMIT_MAX = 1500;
+// census grows as the cube of its limit. Up to 1200 it stays well within a
+// second, natively (0.34 s) and in a browser (0.4 s, where 1500 took 2 s), far
+// below PLAIN_MODULUS_MAX, where the products stop being plain.
+constexpr int CENSUS_LIMIT_MAX = 1200;
 extern const parameter euler_jacobi_census_parameters[1];
 refusal euler_jacobi_census_check(std::span<const int> instance);

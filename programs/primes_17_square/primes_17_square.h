@@ -14,14 +14,15 @@ constexpr int PRIME_TABLE_SIZE = 1000;
 // prime p >= 3 of the list with number^((p-1)/2) = 1 mod p. A limit beyond the
 // table (above table.size() - 1) prints
 // "\n\n limite %d : le tableau n'a que %zu entrees " instead and writes nothing.
-// The arithmetic stays within 32 bits for 1 <= number <= 46340 and limit <= 46341.
+// The arithmetic stays within 32 bits for 0 <= number <= 46340 and limit <= 46341.
 void run_primes_17_square(std::span<int> table, int number, int limit);
 
 // The instance: a, then limit (17 and 100 compiled in). The sieve's limit is
 // at most PRIME_TABLE_SIZE - 1; a limit below 3 leaves no odd prime to list.
 // mod_pow squares a unreduced, which is exact up to PLAIN_FACTOR_MAX, but that
 // first square costs a*a / p subtractions for each prime p, about 1.7 a*a in
-// all for limit 999. a <= 30000 keeps that to 1.5e9 subtractions, 0.6 s.
-constexpr int PRIMES_A_MAX = 30000;
+// all for limit 999. a <= 22000 keeps that to 8e8 subtractions: 0.3 s,
+// natively and in a browser (where 30000 took 2 s).
+constexpr int PRIMES_A_MAX = 22000;
 extern const parameter primes_17_square_parameters[2];
 refusal primes_17_square_check(std::span<const int> instance);

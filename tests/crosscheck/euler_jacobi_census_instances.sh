@@ -14,8 +14,9 @@ agree(n) = {
     c;
 }
 GP
+parameter_range "$program" limit
 for k in 1 2 3; do
-    draw 10 1500
+    draw "$least" "$most"
     limit=$drawn
     run_instance "$program" "$limit"
     rows=$(echo "$out" | awk '/^  N= / { n = $2 } /^ \*\*\*\* / { print n, $2, $7 }' | sed 's/\*.*//')

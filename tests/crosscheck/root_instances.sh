@@ -1,14 +1,14 @@
 # A square-root program on instances drawn at random within its ranges: gp
-# draws them (seed: argument 3, or 1), the program runs on each, and gp checks
+# draws them (seed: CROSSCHECK_SEED, or 1), the program runs on each, and gp checks
 # every printed root, least non-residue, non-residue verdict and chosen prime.
-#   root_instances.sh PROGRAM-NAME BINARY [SEED]   (through <name>_instances.sh)
+#   root_instances.sh PROGRAM-NAME BINARY   (through <name>_instances.sh)
 . "$(dirname "$0")/lib.sh"
-name=$1 program=$2 seed=${3:-1}
+name=$1 program=$2 seed=${CROSSCHECK_SEED:-1}
 count=25
 
 # One instance a line, its arguments separated by blanks.
 draw() {
-    gp -q <<GP
+    timeout "$limit" gp -q <<GP
 setrand($seed);
 sieved = select(q -> q % 256 == 1, primes([2, 40000]));
 for (i = 1, $count, $1);
@@ -97,6 +97,6 @@ facts() {
         facts "$out" "${args[@]}"
     done <<<"$instances"
 } | gp_verify || {
-    echo "random instances of $name: seed $seed"
+    echo "random instances of $name: seed $seed (CROSSCHECK_SEED=$seed reproduces them)"
     exit 1
 }

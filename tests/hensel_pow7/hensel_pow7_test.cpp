@@ -275,9 +275,11 @@ TEST(HenselPow7Instance, EveryAcceptedInstanceIsLiftedOrFails)
 {
     // Every n modulo the primes below 40, each to its last power: a residue's
     // stages show no failure, a non-residue's every stage shows all three.
+    int primes_tried = 0;
     for (int p = 3; p < 40; p += 2) {
         if (!hensel_verdict(1, p, 2).empty())
             continue;
+        ++primes_tried;
         int k = 2;
         while (k < LAST_EXPONENT_MAX && hensel_verdict(1, p, k + 1).empty())
             ++k;
@@ -294,6 +296,7 @@ TEST(HenselPow7Instance, EveryAcceptedInstanceIsLiftedOrFails)
             }
         }
     }
+    EXPECT_EQ(primes_tried, 11); // 3, 5, 7, ..., 37
 }
 
 } // namespace

@@ -303,9 +303,11 @@ TEST(Residues133Instance, AcceptsTheProductsOfTwoOddPrimesWhoseUnitsFit)
 // the last listing squares the residues.
 TEST(Residues133Instance, EveryAcceptedInstancePassesItsCount)
 {
+    int tried = 0;
     for (int n = 15; n <= RESIDUES_N_MAX; n += 2) {
         if (check_n(n).index >= 0)
             continue;
+        ++tried;
         const int p = smallest_prime_factor(n);
         const int q = n / p;
         const std::string out = run(p, q, n);
@@ -317,6 +319,13 @@ TEST(Residues133Instance, EveryAcceptedInstancePassesItsCount)
         ASSERT_EQ(parts.size(), 4U) << n;
         EXPECT_EQ(numbers_of(parts[0]).size(), static_cast<std::size_t>((p - 1) * (q - 1))) << n;
     }
+    // As many as the products p q of odd primes p < q with (p-1)(q-1) <= UNITS_MAX.
+    int products = 0;
+    for (int p = 3; p * p < RESIDUES_N_MAX; p += 2)
+        for (int q = p + 2; p * q <= RESIDUES_N_MAX; q += 2)
+            products += is_prime_by_trial_division(p) && is_prime_by_trial_division(q) &&
+                        (p - 1) * (q - 1) <= UNITS_MAX;
+    EXPECT_EQ(tried, products);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ run() {
     local path_first=$1 display=$2
     shift 2
     local settings=(PATH="$path_first:$PATH" CMAKE_BUILD_PARALLEL_LEVEL=4 DISPLAY=:0)
-    [ "$display" = unset ] && settings=(-u DISPLAY "${settings[@]:0:2}")
+    [ "$display" = unset ] && settings=(-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${settings[@]:0:2}")
     env "${settings[@]}" timeout 280 "$work/tree/run.sh" "$@" </dev/null >"$work/out" 2>"$work/err"
     code=$?
 }

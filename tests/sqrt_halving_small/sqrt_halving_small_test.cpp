@@ -144,10 +144,14 @@ TEST(SqrtHalvingSmallInstance, EveryAcceptedInstanceIsAnsweredRightly)
 {
     // Every a modulo every prime below 300 that is 1 mod 4: a root whose
     // square is a, or the non-residue line exactly when a is one; never "FAUX".
+    int tried = 0;
+    int primes_worth = 0; // the accepted pairs: p - 1 numbers for each such prime p
     for (int p = 5; p < 300; p += 4) {
+        primes_worth += is_prime_by_trial_division(p) ? p - 1 : 0;
         for (int a = 1; a < p; ++a) {
             if (!halving_verdict(a, p).empty())
                 continue;
+            ++tried;
             const std::string out = run(p, a);
             const bool residue = is_square_by_search(a, p);
             EXPECT_EQ(out.find("n'est pas un carre") == std::string::npos, residue) << a << ' ' << p;
@@ -159,6 +163,7 @@ TEST(SqrtHalvingSmallInstance, EveryAcceptedInstanceIsAnsweredRightly)
             }
         }
     }
+    EXPECT_EQ(tried, primes_worth);
 }
 
 } // namespace

@@ -116,10 +116,14 @@ TEST(SqrtTonelliInstance, EveryAcceptedInstanceIsAnsweredRightly)
 {
     // Every accepted a modulo every odd prime below 200: a root whose square is
     // a, or the non-residue line exactly when a is one; never "FAUX".
+    int tried = 0;
+    int primes_worth = 0; // the accepted pairs: p - 1 numbers for each odd prime p
     for (int p = 3; p < 200; p += 2) {
+        primes_worth += is_prime_by_trial_division(p) ? p - 1 : 0;
         for (int a = 1; a < p; ++a) {
             if (!tonelli_verdict(a, p).empty())
                 continue;
+            ++tried;
             const std::string out = capture_stdout([=] { run_sqrt_tonelli(p, a); });
             const bool residue = is_square_by_search(a, p);
             EXPECT_EQ(out.find("n'est pas un carre") == std::string::npos, residue) << a << ' ' << p;
@@ -131,6 +135,7 @@ TEST(SqrtTonelliInstance, EveryAcceptedInstanceIsAnsweredRightly)
             }
         }
     }
+    EXPECT_EQ(tried, primes_worth);
 }
 
 } // namespace

@@ -14,9 +14,17 @@ dir=$(dirname "$table")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0 cases=0
+lineno=0
 while IFS=$'\t' read -r -a fields; do
-    [ ${#fields[@]} -ge 2 ] || continue
+    lineno=$((lineno + 1))
+    [ ${#fields[@]} -eq 0 ] && continue
     [[ ${fields[0]} == \#* ]] && continue
+    # Tabs separate the fields; a case that is not one would pass unseen.
+    if [ ${#fields[@]} -lt 2 ] || ! [[ ${fields[0]} =~ ^(0|2)$ ]]; then
+        echo "FAIL line $lineno of $table: not a case (status, tab, outcome, tab, arguments)"
+        failures=$((failures + 1))
+        continue
+    fi
     status=${fields[0]} want=${fields[1]}
     args=()
     for arg in "${fields[@]:2}"; do

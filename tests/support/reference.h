@@ -7,8 +7,8 @@
 // n >= 2 with no divisor d, 2 <= d <= sqrt(n).
 bool is_prime_by_trial_division(int n);
 
-// a is a square modulo m >= 1: some x in [0, m) has x^2 = a mod m, by trying
-// every x (m <= 46341, so that x^2 fits an int).
+// a, a residue in [0, m), is a square modulo m >= 1: some x in [0, m) has
+// x^2 = a mod m, by trying every x (m <= 46341, so that x^2 fits an int).
 bool is_square_by_search(int a, int m);
 
 // a^e mod m in 64 bits with the remainder operator; any a, e >= 0, m >= 1.
