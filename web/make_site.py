@@ -61,6 +61,7 @@ def main():
     site.mkdir(parents=True, exist_ok=True)
     style = (WEB / 'style.css').read_text(encoding='utf-8')
     page_script = inline_script(WEB / 'page.js')
+    head = template('head.html')
     page = template('page.html')
     parts = {kind: (WEB / f'{kind}.html').read_text(encoding='utf-8') for kind in ('console', 'gallery')}
     rows = []
@@ -68,14 +69,16 @@ def main():
         about = ' '.join((ROOT / 'programs' / name / 'about').read_text(encoding='utf-8').split())
         attributes = f' data-pages="{gallery_pages(name)}"' if kind == 'gallery' else ''
         text = page.substitute(
-            name=name, suite=SUITE, style=style, description=html.escape(description), about=html.escape(about),
+            head=head.substitute(title=f'{name} · {SUITE}', style=style).rstrip('\n'),
+            name=name, suite=SUITE, description=html.escape(description), about=html.escape(about),
             body_attributes=attributes, main=parts[kind].rstrip('\n'), page_script=page_script,
             program_script=inline_script(build / 'programs' / name / f'{name}.js'))
         (site / f'{name}.html').write_text(text, encoding='utf-8')
         rows.append(f'<tr><td><a href="{name}.html"><code>{name}</code></a></td><td>{kind}</td>'
                     f'<td>{html.escape(description)}</td></tr>')
-    (site / 'index.html').write_text(template('index.html').substitute(suite=SUITE, style=style, rows='\n'.join(rows)),
-                                     encoding='utf-8')
+    index = template('index.html').substitute(head=head.substitute(title=SUITE, style=style).rstrip('\n'),
+                                              suite=SUITE, rows='\n'.join(rows))
+    (site / 'index.html').write_text(index, encoding='utf-8')
 
 
 if __name__ == '__main__':

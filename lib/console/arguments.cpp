@@ -46,9 +46,9 @@ bool plain_integer(const char* text, long long& value)
     return true;
 }
 
-int refuse(const char* program, const std::string& typed, const char* condition)
+int refuse(const char* program, const std::string& typed, const std::string& condition)
 {
-    std::fprintf(stderr, "%s: %s : %s\n", program, typed.c_str(), condition);
+    std::fprintf(stderr, "%s: %s : %s\n", program, typed.c_str(), condition.c_str());
     return 2;
 }
 
@@ -106,11 +106,9 @@ int read_instance(const char* program, int argc, const char* const argv[],
 
     const bool named = std::strchr(argv[1], '=') != nullptr;
     if (!named && given != static_cast<int>(parameters.size())) {
-        const std::string condition = "il faut aucun argument ou " +
-                                      std::to_string(parameters.size()) + " (" + names(parameters) +
-                                      "), ou des parametres nommes";
         return refuse(program, std::to_string(given) + (given == 1 ? " argument" : " arguments"),
-                      condition.c_str());
+                      "il faut aucun argument ou " + std::to_string(parameters.size()) + " (" +
+                          names(parameters) + "), ou des parametres nommes");
     }
     std::vector<bool> seen(parameters.size());
     for (int k = 1; k <= given; ++k) {
@@ -123,10 +121,8 @@ int read_instance(const char* program, int argc, const char* const argv[],
         const char* text = typed;
         if (named) {
             index = index_of(parameters, std::string(typed, equals));
-            if (index < 0) {
-                const std::string condition = "parametre inconnu (" + names(parameters) + ")";
-                return refuse(program, shown(typed), condition.c_str());
-            }
+            if (index < 0)
+                return refuse(program, shown(typed), "parametre inconnu (" + names(parameters) + ")");
             if (seen[index])
                 return refuse(program, shown(typed), "parametre donne deux fois");
             seen[index] = true;
@@ -137,11 +133,9 @@ int read_instance(const char* program, int argc, const char* const argv[],
         long long value = 0;
         if (!plain_integer(text, value))
             return refuse(program, what, "doit etre un entier decimal");
-        if (value < p.least || value > p.most) {
-            const std::string condition =
-                "doit etre entre " + std::to_string(p.least) + " et " + std::to_string(p.most);
-            return refuse(program, what, condition.c_str());
-        }
+        if (value < p.least || value > p.most)
+            return refuse(program, what,
+                          "doit etre entre " + std::to_string(p.least) + " et " + std::to_string(p.most));
         values[index] = static_cast<int>(value);
     }
     const refusal broken = check(values);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 struct parameter {
     const char* name;    // as typed in name=value, lower case
@@ -18,13 +19,13 @@ struct parameter {
 
 // A condition of the method that the values break: the parameter it names
 // (an index into the parameters) and the condition, as a French phrase such
-// as "doit etre premier". index < 0: no refusal.
+// as "doit etre premier", which may quote a bound. index < 0: no refusal.
 struct refusal {
     int index;
-    const char* condition;
+    std::string condition;
 };
 
-constexpr refusal accepted{-1, nullptr};
+inline const refusal accepted{-1, ""};
 
 // The program's own conditions on a complete instance, the values in the
 // order of its parameters; called only once every value is in its range.

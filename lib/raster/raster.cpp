@@ -1,7 +1,6 @@
 #include "raster.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "pixels.h"

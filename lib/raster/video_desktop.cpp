@@ -1,14 +1,13 @@
 #include "video_desktop.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <SDL.h>
 
-namespace {
+#include "window.h"
 
-const char* const failure = "ouverture de la fenetre impossible";
+namespace {
 
 const char* variable(const char* name)
 {
@@ -23,13 +22,13 @@ bool start_video(const char* program)
     if (variable("SDL_VIDEODRIVER") != nullptr) {
         if (SDL_Init(SDL_INIT_VIDEO) == 0)
             return true;
-        std::fprintf(stderr, "%s: %s: %s\n", program, failure, SDL_GetError());
+        report_window_failure(program, SDL_GetError());
         return false;
     }
     const char* x11 = variable("DISPLAY");
     const char* wayland = variable("WAYLAND_DISPLAY");
     if (x11 == nullptr && wayland == nullptr) {
-        std::fprintf(stderr, "%s: %s: aucun affichage, DISPLAY n'est pas defini\n", program, failure);
+        report_window_failure(program, "aucun affichage, DISPLAY n'est pas defini");
         return false;
     }
     std::string drivers, displays;
@@ -46,6 +45,6 @@ bool start_video(const char* program)
     unsetenv("SDL_VIDEODRIVER");
     if (status == 0)
         return true;
-    std::fprintf(stderr, "%s: %s: impossible d'ouvrir l'affichage %s\n", program, failure, displays.c_str());
+    report_window_failure(program, ("impossible d'ouvrir l'affichage " + displays).c_str());
     return false;
 }

@@ -6,6 +6,7 @@
 
 #include "raster.h"
 #include "video_desktop.h"
+#include "window.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ bool open_screen(const char* program)
         std::fprintf(stderr, "%s: la fenetre de 800 x 600 est plus grande que l'ecran de %d x %d\n", program,
                      video->current_w, video->current_h);
     SDL_WM_SetCaption(program, program);
-    screen = SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
-    if (screen == nullptr)
-        std::fprintf(stderr, "%s: ouverture de la fenetre impossible: %s\n", program, SDL_GetError());
-    return screen != nullptr;
+    return set_window_mode(program);
 }
 
 } // namespace

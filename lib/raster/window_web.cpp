@@ -1,11 +1,10 @@
 // The window in a browser: SDL's port draws into the page's canvas (the page
 // sets Module.canvas), and a wait polls SDL's events, sleeping between polls
 // so that the browser can show the page and deliver the key.
-#include <cstdio>
-
 #include "page.h"
 #include "pixels_web.h"
 #include "raster.h"
+#include "window.h"
 
 namespace {
 int pages_shown = 0;
@@ -13,10 +12,11 @@ int pages_shown = 0;
 
 bool open_window(const char* program)
 {
-    screen = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF) : nullptr;
-    if (screen == nullptr)
-        std::fprintf(stderr, "%s: ouverture de la fenetre impossible: %s\n", program, SDL_GetError());
-    return screen != nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        report_window_failure(program, SDL_GetError());
+        return false;
+    }
+    return set_window_mode(program);
 }
 
 // A click on the canvas counts as a key: on a phone there is no keyboard.

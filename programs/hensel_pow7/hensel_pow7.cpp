@@ -103,9 +103,7 @@ refusal hensel_pow7_check(std::span<const int> instance)
     std::int64_t power = 1;
     for (int i = 0; i < k && power <= std::numeric_limits<int>::max(); ++i)
         power *= p;
-    static const std::string too_large =
-        "p^k doit etre au plus " + std::to_string(std::numeric_limits<int>::max());
     if (power > std::numeric_limits<int>::max())
-        return {2, too_large.c_str()};
+        return {2, "p^k doit etre au plus " + std::to_string(std::numeric_limits<int>::max())};
     return accepted;
 }

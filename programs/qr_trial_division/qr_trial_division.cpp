@@ -89,10 +89,7 @@ refusal qr_trial_division_check(std::span<const int> instance)
         return {0, "ne doit pas depasser last"};
     // The odd n from first to first + 2 (count - 1) <= last.
     const std::int64_t count = (last - first) / 2 + 1;
-    if (count * (first + count - 1) > QR_WORK_MAX) {
-        static const std::string too_long =
-            "demande trop de calcul : la somme des n examines passe " + std::to_string(QR_WORK_MAX);
-        return {1, too_long.c_str()};
-    }
+    if (count * (first + count - 1) > QR_WORK_MAX)
+        return {1, "demande trop de calcul : la somme des n examines passe " + std::to_string(QR_WORK_MAX)};
     return accepted;
 }

@@ -89,12 +89,9 @@ refusal residues_133_check(std::span<const int> instance)
     const int n = instance[0];
     const int p = smallest_prime_factor(n);
     const int q = n / p;
-    if (p == 2 || q <= p || smallest_prime_factor(q) != q)
+    if (p == 2 || q <= p || is_odd_prime(q) == 0)
         return {0, "doit etre le produit de deux nombres premiers impairs distincts"};
-    if ((p - 1) * (q - 1) > UNITS_MAX) {
-        static const std::string too_many =
-            "a plus de " + std::to_string(UNITS_MAX) + " unites, plus que les tableaux n'en tiennent";
-        return {0, too_many.c_str()};
-    }
+    if ((p - 1) * (q - 1) > UNITS_MAX)
+        return {0, "a plus de " + std::to_string(UNITS_MAX) + " unites, plus que les tableaux n'en tiennent"};
     return accepted;
 }

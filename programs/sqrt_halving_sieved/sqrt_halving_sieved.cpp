@@ -104,10 +104,7 @@ refusal sqrt_halving_sieved_check(std::span<const int> instance)
     }
     const int a = instance[0];
     const int p = choose_prime(table, instance[1]);
-    static std::string condition;
-    if (p != 0 && a >= p) {
-        condition = "doit etre inferieur au premier choisi, " + std::to_string(p);
-        return {0, condition.c_str()};
-    }
+    if (p != 0 && a >= p)
+        return {0, "doit etre inferieur au premier choisi, " + std::to_string(p)};
     return accepted;
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "capture.h"
 #include "console.h"
 
 namespace {
@@ -24,17 +25,6 @@ struct ChildRun {
     std::string out;  // standard output, when it went to a file
     std::string err;
 };
-
-std::string contents(std::FILE* file)
-{
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
 
 // A temporary file holding text, read from its start.
 std::FILE* file_with(const std::string& text)
@@ -67,8 +57,8 @@ ChildRun run_child(const std::string& input, bool full_output, const std::functi
     if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
         run.status = WEXITSTATUS(wstatus);
     std::fclose(in);
-    run.out = contents(out);
-    run.err = contents(err);
+    run.out = contents_of(out);
+    run.err = contents_of(err);
     return run;
 }
 

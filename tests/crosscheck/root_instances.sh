@@ -6,11 +6,14 @@
 name=$1 program=$2 seed=${CROSSCHECK_SEED:-1}
 count=25
 
+# The primes 1 mod 256 that sqrt_halving_sieved's sieve holds, in order.
+sieved='sieved = select(q -> q % 256 == 1, primes([2, 40000]));'
+
 # One instance a line, its arguments separated by blanks.
 draw() {
     timeout "$limit" gp -q <<GP
 setrand($seed);
-sieved = select(q -> q % 256 == 1, primes([2, 40000]));
+$sieved
 for (i = 1, $count, $1);
 GP
 }
@@ -34,6 +37,13 @@ hensel_pow7)
 esac
 [ "$(echo "$instances" | wc -l)" -eq "$count" ] || { echo "gp drew no instances (seed $seed)"; exit 1; }
 
+# The facts of a root r, with h, of a modulo p, and of a transcript without FAUX.
+answer_facts() {
+    local out=$1 a=$2 p=$3 r=$4 h=$5
+    echo "check($(echo "$out" | grep -c FAUX) == 0, \"no FAUX for $a mod $p\");"
+    root_facts "$a" "$p" "$r" "$h"
+}
+
 # gp facts for one run's transcript.
 facts() {
     local out=$1
@@ -55,8 +65,7 @@ facts() {
         fi
         r=$(echo "$out" | sed -n "s/^ Racine carree de $a modulo $p = \([0-9]*\)\$/\1/p")
         h=$(echo "$out" | sed -n 's/^ h = \([0-9]*\) .*/\1/p')
-        echo "check($(echo "$out" | grep -c FAUX) == 0, \"no FAUX for $a mod $p\");"
-        root_facts "$a" "$p" "$r" "$h" ;;
+        answer_facts "$out" "$a" "$p" "$r" "$h" ;;
     sqrt_halving_large)
         local a=$1 p=$2 r h
         if [ "$out" = " $a n'est pas un carre " ]; then
@@ -65,8 +74,7 @@ facts() {
         fi
         r=$(echo "$out" | sed -n 's/^Racine carree = \([0-9]*\)$/\1/p')
         h=$(echo "$out" | sed -n 's/^ h = \([0-9]*\) .*/\1/p')
-        echo "check($(echo "$out" | grep -c FAUX) == 0, \"no FAUX for $a mod $p\");"
-        root_facts "$a" "$p" "$r" "$h" ;;
+        answer_facts "$out" "$a" "$p" "$r" "$h" ;;
     sqrt_search)
         local a=$1 m=$2 x
         x=$(echo "$out" | gp_vector)
@@ -89,7 +97,7 @@ facts() {
 }
 
 {
-    echo 'sieved = select(q -> q % 256 == 1, primes([2, 40000]));'
+    echo "$sieved"
     while read -r -a args; do
         out=$(timeout 10 "$program" "${args[@]}" </dev/null)
         status=$?

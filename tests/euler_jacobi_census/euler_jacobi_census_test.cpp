@@ -248,7 +248,6 @@ TEST(EulerJacobiCensusAgreementCount, PrimesAgreeEverywhereCompositesByDefinitio
     EXPECT_EQ(agreement_count(561), agreements_by_definition(561));
 }
 
-
 // The least limit is the first odd composite plus one: its census has one
 // block, and its mean one term. The largest keeps every modulus plain.
 TEST(EulerJacobiCensusInstance, RangeFromTheFirstCompositeAndPlainModuli)

@@ -226,7 +226,6 @@ TEST(HenselPow7, NoStageBelowTheSquare)
     EXPECT_EQ(capture_stdout([] { run_hensel_pow7(2, 7, 1); }), "\n *3 4\n **6 1");
 }
 
-
 // What hensel_pow7_check says of the instance.
 std::string hensel_verdict(int n, int p, int k)
 {

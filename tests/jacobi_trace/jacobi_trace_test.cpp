@@ -84,7 +84,6 @@ TEST(JacobiTrace, PrintedSymbolIsEulersCriterionForAPrimeDenominator)
     }
 }
 
-
 refusal check(int a, int b)
 {
     const int instance[2] = {a, b};
@@ -105,7 +104,7 @@ TEST(JacobiTraceInstance, RefusesTheEvenDenominatorsOnly)
         const refusal got = check(c.a, c.b);
         if (c.refused) {
             EXPECT_EQ(got.index, 1) << c.a << "/" << c.b;
-            EXPECT_STREQ(got.condition, "doit etre impair");
+            EXPECT_EQ(got.condition, "doit etre impair");
         } else {
             EXPECT_EQ(got.index, accepted.index) << c.a << "/" << c.b;
         }

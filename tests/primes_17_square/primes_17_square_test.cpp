@@ -136,7 +136,6 @@ TEST(Primes17Square, NeverWritesPastTheTable)
     }
 }
 
-
 // At the ends of the ranges the listing is still Euler's criterion, computed
 // apart in 64 bits: the unreduced square of a = PRIMES_A_MAX is exact, and
 // 1009, a prime past the table, is a unit modulo every p listed.

@@ -165,7 +165,6 @@ TEST(QrTrialDivisionHasSqrt15, TheRangeOfTheCompiledInRun)
         EXPECT_NE(std::find(passing.begin(), passing.end(), n), passing.end()) << n;
 }
 
-
 refusal check(int first, int last)
 {
     const int instance[2] = {first, last};

@@ -249,7 +249,6 @@ TEST(Residues133, NoUnitsAtAll)
     EXPECT_EQ(run(1, 1, 1), "\n\n \n Nombre de carres = 0 \n\n\n\n");
 }
 
-
 refusal check_n(int n)
 {
     const int instance[1] = {n};

@@ -250,12 +250,18 @@ protected:
     }
 };
 
+// The expected output is the count line with the number of walks drawn, 195.
+TEST(SelfAvoidingWalksExpected, IsTheCountLineOf195Walks)
+{
+    EXPECT_EQ(expected_transcript("self_avoiding_walks"), "  Nombre(6)=195");
+}
+
 TEST_F(SelfAvoidingWalks, DrawsTwoPagesThenPrintsTheCount)
 {
     int status = -1;
     const std::string out = run(status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out, "  Nombre(6)=195");
+    EXPECT_EQ(out, expected_transcript("self_avoiding_walks"));
     EXPECT_EQ(new_black.size(), 195u);
     ASSERT_EQ(pages.size(), 2u);
     // The page wait comes when the 121st walk is found, before it is drawn.
@@ -263,7 +269,7 @@ TEST_F(SelfAvoidingWalks, DrawsTwoPagesThenPrintsTheCount)
     EXPECT_TRUE(same_picture(read_picture(picture_file(1)), pages[0]));
     EXPECT_TRUE(same_picture(read_picture(picture_file(2)), pages[1]));
     // The count is written after the last figure and is out before the final wait.
-    EXPECT_EQ(written_at_wait, (std::vector<std::string>{"", "  Nombre(6)=195"}));
+    EXPECT_EQ(written_at_wait, (std::vector<std::string>{"", expected_transcript("self_avoiding_walks")}));
 }
 
 TEST_F(SelfAvoidingWalks, DrawsEachWalkAtItsAnchorInOrder)
@@ -335,7 +341,7 @@ TEST(SelfAvoidingWalksWindow, QuitDuringThePageWaitGoesOnToTheNextPage)
         capture_stdout([&status] { status = run_self_avoiding_walks([] { SDL_Flip(screen); }, wait_key_or_quit); });
     alarm(0);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out, "  Nombre(6)=195");
+    EXPECT_EQ(out, expected_transcript("self_avoiding_walks"));
     EXPECT_TRUE(same_picture(read_picture(picture_file(2)), picture_of(screen)));
     EXPECT_EQ(SDL_PollEvent(&event), 0);
     SDL_Quit();

@@ -127,7 +127,6 @@ TEST(SqrtHalvingLarge, RootsModuloOtherPrimesOneModFour)
     }
 }
 
-
 // What sqrt_halving_large_check says of the instance.
 std::string large_verdict(int a, int p)
 {

@@ -185,7 +185,6 @@ TEST(SqrtHalvingSieved, RootOfEveryResidueModuloPrimesOneModFour)
     }
 }
 
-
 // What sqrt_halving_sieved_check says of the instance.
 std::string sieved_verdict(int a, int index)
 {

@@ -101,7 +101,6 @@ TEST(SqrtHalvingSmall, RootOfEveryResidueModuloPrimesOneModFour)
     }
 }
 
-
 // What sqrt_halving_small_check says of the instance.
 std::string halving_verdict(int a, int p)
 {
@@ -153,14 +152,7 @@ TEST(SqrtHalvingSmallInstance, EveryAcceptedInstanceIsAnsweredRightly)
                 continue;
             ++tried;
             const std::string out = run(p, a);
-            const bool residue = is_square_by_search(a, p);
-            EXPECT_EQ(out.find("n'est pas un carre") == std::string::npos, residue) << a << ' ' << p;
-            EXPECT_EQ(out.find("FAUX"), std::string::npos) << a << ' ' << p;
-            if (residue) {
-                const std::string tail = "modulo " + std::to_string(p) + " = ";
-                const int r = std::stoi(out.substr(out.rfind(tail) + tail.size()));
-                EXPECT_EQ(r * r % p, a) << a << ' ' << p;
-            }
+            EXPECT_EQ(root_answer_fault(out, a, p), "") << a << ' ' << p;
         }
     }
     EXPECT_EQ(tried, primes_worth);

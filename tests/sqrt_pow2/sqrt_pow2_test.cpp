@@ -207,7 +207,6 @@ TEST(SqrtPow2, OtherNumbersFailEveryCheckOfEveryLine)
     }
 }
 
-
 // What sqrt_pow2_check says of the instance.
 std::string pow2_verdict(int a, int k)
 {

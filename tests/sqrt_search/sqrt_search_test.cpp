@@ -84,7 +84,6 @@ TEST(SqrtSearch, NoRootIsPrintedLikeAnyResult)
     EXPECT_EQ(capture_stdout([] { run_sqrt_search(0, 4); }), "  2 ");
 }
 
-
 // What sqrt_search_check says of the instance.
 std::string search_verdict(int a, int m)
 {

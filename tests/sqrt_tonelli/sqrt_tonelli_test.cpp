@@ -74,7 +74,6 @@ TEST(SqrtTonelli, CompositeModulusEndsInsteadOfSearchingForever)
     EXPECT_TRUE(contains_in_order(out, {" Racine carree de 7 modulo 25 = ", "FAUX"})) << out;
 }
 
-
 // What sqrt_tonelli_check says of the instance.
 std::string tonelli_verdict(int a, int p)
 {
@@ -125,14 +124,7 @@ TEST(SqrtTonelliInstance, EveryAcceptedInstanceIsAnsweredRightly)
                 continue;
             ++tried;
             const std::string out = capture_stdout([=] { run_sqrt_tonelli(p, a); });
-            const bool residue = is_square_by_search(a, p);
-            EXPECT_EQ(out.find("n'est pas un carre") == std::string::npos, residue) << a << ' ' << p;
-            EXPECT_EQ(out.find("FAUX"), std::string::npos) << a << ' ' << p;
-            if (residue) {
-                const std::string tail = "modulo " + std::to_string(p) + " = ";
-                const int r = std::stoi(out.substr(out.rfind(tail) + tail.size()));
-                EXPECT_EQ(r * r % p, a) << a << ' ' << p;
-            }
+            EXPECT_EQ(root_answer_fault(out, a, p), "") << a << ' ' << p;
         }
     }
     EXPECT_EQ(tried, primes_worth);

@@ -19,17 +19,21 @@ std::string capture(std::FILE* stream, int fd, const std::function<void()>& call
     std::fflush(stream);
     dup2(saved, fd);
     close(saved);
-
-    std::string text;
-    std::rewind(sink);
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, sink)) > 0;)
-        text.append(buffer, n);
-    std::fclose(sink);
-    return text;
+    return contents_of(sink);
 }
 
 } // namespace
+
+std::string contents_of(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
 
 std::string capture_stdout(const std::function<void()>& call)
 {

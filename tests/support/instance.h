@@ -13,6 +13,12 @@
 std::string check_verdict(std::span<const parameter> parameters, instance_check check,
                           std::initializer_list<int> values);
 
+// What is wrong with the transcript out of a square-root program run on a
+// modulo the odd prime p (a in [1, p)), or "" when it is right: it says
+// "n'est pas un carre" exactly when a is a non-residue, never "FAUX", and the
+// root after its last "modulo p = " squares to a.
+std::string root_answer_fault(const std::string& out, int a, int p);
+
 // The first parameter whose compiled-in value lies outside its own range, or
 // "" when every default is in range.
 std::string default_out_of_range(std::span<const parameter> parameters);

@@ -1,0 +1,18 @@
+#include "window.h"
+
+#include <cstdio>
+
+#include "raster.h"
+
+void report_window_failure(const char* program, const char* reason)
+{
+    std::fprintf(stderr, "%s: ouverture de la fenetre impossible: %s\n", program, reason);
+}
+
+bool set_window_mode(const char* program)
+{
+    screen = SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    if (screen == nullptr)
+        report_window_failure(program, SDL_GetError());
+    return screen != nullptr;
+}
