@@ -69,6 +69,13 @@ struct objection {
     std::string condition;
 };
 
+// The check of a program with no condition beyond its ranges.
+template <class Instance>
+objection<Instance> no_conditions(const Instance&)
+{
+    return {};
+}
+
 template <class Field>
 struct instance_type_of;
 template <class Instance>

@@ -54,8 +54,3 @@ void run_euler_jacobi_census(int first, int last)
                 "galite = %3.3f   phi/2",
                 static_cast<double>(sum / static_cast<float>(composites)));
 }
-
-console::objection<euler_jacobi_census_instance> euler_jacobi_census_check(const euler_jacobi_census_instance&)
-{
-    return {};
-}

@@ -64,25 +64,3 @@ void run_hensel_pow7(const hensel_pow7_instance& instance)
             std::printf("   FFFAUX");
     }
 }
-
-console::objection<hensel_pow7_instance> hensel_pow7_check(const hensel_pow7_instance& instance)
-{
-    const int n = instance.n;
-    const int p = instance.p;
-    const int k = instance.k;
-    if (!arith::is_odd_prime(p))
-        return {&hensel_pow7_instance::p, "doit etre un nombre premier impair"};
-    if (n >= p)
-        return {&hensel_pow7_instance::n, "doit etre inferieur a p"};
-    // Hensel's lemma lifts a root r of x^2 = n modulo p with 2r invertible:
-    // n must be a square modulo p, and 1 <= n < p makes it a nonzero one.
-    if (arith::euler_criterion(n, p) != 1)
-        return {&hensel_pow7_instance::n, "doit etre un carre non nul modulo p"};
-    // p^k in 64 bits, stopped once it passes the int range: p <= 46340 keeps it exact.
-    std::int64_t power = 1;
-    for (int i = 0; i < k && power <= std::numeric_limits<int>::max(); ++i)
-        power *= p;
-    if (power > std::numeric_limits<int>::max())
-        return {&hensel_pow7_instance::k, "p^k doit etre au plus " + std::to_string(std::numeric_limits<int>::max())};
-    return {};
-}

@@ -23,10 +23,3 @@ void run_jacobi_trace(const jacobi_trace_instance& instance)
     const int symbol = arith::jacobi(a, b, print_step);
     std::printf("\n (%d/%d) : %d", a, b, symbol);
 }
-
-console::objection<jacobi_trace_instance> jacobi_trace_check(const jacobi_trace_instance& instance)
-{
-    if (instance.b % 2 == 0)
-        return {&jacobi_trace_instance::b, "doit etre impair"};
-    return {};
-}

@@ -20,8 +20,3 @@ void run_primes_17_square(std::span<int> table, int number, int limit)
         if (arith::euler_criterion(number, table[i]) == 1)
             std::printf("%d ", table[i]);
 }
-
-console::objection<primes_17_square_instance> primes_17_square_check(const primes_17_square_instance&)
-{
-    return {};
-}

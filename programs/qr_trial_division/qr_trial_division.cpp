@@ -63,18 +63,3 @@ void run_qr_trial_division(std::span<int> table, int first, int last)
             std::printf("  * %d est un nombre premier", n);
     }
 }
-
-console::objection<qr_trial_division_instance> qr_trial_division_check(const qr_trial_division_instance& instance)
-{
-    const int first = instance.first;
-    const int last = instance.last;
-    if (first % 2 == 0)
-        return {&qr_trial_division_instance::first, "doit etre impair"};
-    if (first > last)
-        return {&qr_trial_division_instance::first, "ne doit pas depasser last"};
-    // The odd n from first to first + 2 (count - 1) <= last.
-    const std::int64_t count = (last - first) / 2 + 1;
-    if (count * (first + count - 1) > QR_WORK_MAX)
-        return {&qr_trial_division_instance::last, "demande trop de calcul : la somme des n examines passe " + std::to_string(QR_WORK_MAX)};
-    return {};
-}

@@ -71,15 +71,3 @@ void run_residues_133(int p, int q, int n, std::span<int> squares, std::span<int
         std::printf(" %d ", fourth_powers[j]);
     }
 }
-
-console::objection<residues_133_instance> residues_133_check(const residues_133_instance& instance)
-{
-    const int n = instance.n;
-    const int p = arith::smallest_prime_factor(n);
-    const int q = n / p;
-    if (p == 2 || q <= p || !arith::is_odd_prime(q))
-        return {&residues_133_instance::n, "doit etre le produit de deux nombres premiers impairs distincts"};
-    if ((p - 1) * (q - 1) > UNITS_MAX)
-        return {&residues_133_instance::n, "a plus de " + std::to_string(UNITS_MAX) + " unites, plus que les tableaux n'en tiennent"};
-    return {};
-}

@@ -43,12 +43,3 @@ void run_sqrt_pow2(const sqrt_pow2_instance& instance)
         m = M;
     }
 }
-
-console::objection<sqrt_pow2_instance> sqrt_pow2_check(const sqrt_pow2_instance& instance)
-{
-    // The remainder of a negative a is negative or zero: -7 % 8 = -7.
-    const int remainder = instance.a % 8;
-    if (remainder != 1 && remainder != -7)
-        return {&sqrt_pow2_instance::a, "doit etre egal a 1 modulo 8"};
-    return {};
-}

@@ -68,12 +68,3 @@ void run_sqrt_tonelli(const sqrt_tonelli_instance& instance)
     if (arith::reduce_by_subtraction(v * v, p) != a)
         std::printf("FAUX");
 }
-
-console::objection<sqrt_tonelli_instance> sqrt_tonelli_check(const sqrt_tonelli_instance& instance)
-{
-    if (!arith::is_odd_prime(instance.p))
-        return {&sqrt_tonelli_instance::p, "doit etre un nombre premier impair"};
-    if (instance.a >= instance.p)
-        return {&sqrt_tonelli_instance::a, "doit etre inferieur a p"};
-    return {};
-}
