@@ -29,8 +29,13 @@ std::vector<int> odd_primes_where(int limit, int excluded, const std::function<b
 // 17 = 1 mod 4: 17 is a square modulo p exactly when p is a square modulo 17.
 bool square_mod_17(int p)
 {
-    const std::array squares{1, 2, 4, 8, 9, 13, 15, 16};
-    return std::find(squares.begin(), squares.end(), p % 17) != squares.end();
+    return is_square_by_search(p % 17, 17);
+}
+
+// number is a nonzero square modulo the prime p, by search.
+bool nonzero_square(int number, int p)
+{
+    return number % p != 0 && is_square_by_search(number % p, p);
 }
 
 std::string run(std::span<int> table, int number, int limit)
@@ -44,12 +49,17 @@ std::string run(int number, int limit)
     return run(table, number, limit);
 }
 
-// The figures of the compiled-in run: 17, then the nine odd primes below 100
-// modulo which it is a square; the header's é is the two bytes of UTF-8.
-TEST(Primes17SquareExpectedFile, HoldsTheNumberAndItsNinePrimes)
+// The figures of the compiled-in run against a search for squares: 17, then
+// the odd primes below 100 (the instance) modulo which 17 is a nonzero square;
+// the header's é is the two bytes of UTF-8.
+TEST(Primes17SquareExpectedFile, HoldsTheNumberAndItsPrimes)
 {
     const std::string expected = expected_transcript("primes_17_square");
-    EXPECT_EQ(figures_of(expected), (std::vector<long long>{17, 13, 19, 43, 47, 53, 59, 67, 83, 89}));
+    std::vector<long long> figures = {17};
+    for (const int p : odd_primes_where(99, 0, [](int p) { return nonzero_square(17, p); }))
+        figures.push_back(p);
+    EXPECT_EQ(figures_of(expected), figures);
+    EXPECT_EQ(figures.size(), 1u + 9u);
     EXPECT_NE(expected.find("carr\xC3\xA9 pour"), std::string::npos);
 }
 
