@@ -266,6 +266,42 @@ TEST(HenselPow7Instance, LastPowerMustBeAnInt)
     EXPECT_EQ(console::program.parameters[2].most, LAST_EXPONENT_MAX);
 }
 
+// The largest k with p^k <= 2^31 - 1, by multiplying while the next power
+// stays below the bound (p^k <= M / p exactly when p^(k+1) <= M).
+int largest_exponent_by_division(int p)
+{
+    const std::int64_t bound = INT_MAX;
+    int k = 1;
+    for (std::int64_t power = p; power <= bound / p; power *= p)
+        ++k;
+    return k;
+}
+
+// Every odd prime of the range to every exponent of the range: accepted
+// exactly up to its largest exponent. Past 64 bits (p^k from 46337^5 on) a
+// power that kept growing would wrap around, below 2^31 for some k.
+TEST(HenselPow7Instance, EveryPrimeToEveryExponentIsJudgedByItsPower)
+{
+    const console::parameter& p_range = console::program.parameters[1];
+    const console::parameter& k_range = console::program.parameters[2];
+    int largest_prime = 0;
+    for (int p = 3; p <= p_range.most; p += 2) {
+        if (!is_prime_by_trial_division(p))
+            continue;
+        largest_prime = p;
+        const int last = largest_exponent_by_division(p);
+        for (int k = k_range.least; k <= k_range.most; ++k)
+            ASSERT_EQ(hensel_verdict(1, p, k), k <= last ? "" : "k: p^k doit etre au plus 2147483647")
+                << p << "^" << k;
+    }
+    // The largest k for the largest prime, and one more.
+    ASSERT_EQ(largest_exponent_by_division(largest_prime), 2);
+    EXPECT_EQ(hensel_verdict(1, largest_prime, 2), "");
+    EXPECT_EQ(hensel_verdict(1, largest_prime, 3), "k: p^k doit etre au plus 2147483647");
+    // The least prime reaches the largest exponent of the range.
+    EXPECT_EQ(largest_exponent_by_division(3), k_range.most);
+}
+
 TEST(HenselPow7Instance, CheckRefusesCompositesAndUnreducedNumbers)
 {
     EXPECT_EQ(hensel_verdict(1, 9, 2), "p: doit etre un nombre premier impair");
