@@ -250,6 +250,40 @@ TEST(QrTrialDivisionInstance, WorkBoundIsTheSumOfTheNumbersExamined)
     }
 }
 
+// The ranges whose odd n sum to exactly QR_WORK_MAX, found by sliding a
+// window over the odd numbers up to QR_N_MAX (n added at the top, taken away
+// at the bottom): each is accepted, also with an even last just above it
+// (the same numbers), and one more number at either end is refused.
+TEST(QrTrialDivisionInstance, RangesSummingExactlyToTheBoundAreTheLastAccepted)
+{
+    const std::string work = "demande trop de calcul : la somme des n examines passe 500000000";
+    std::vector<std::pair<int, int>> exact;
+    std::int64_t sum = 0;
+    int first = 1;
+    for (int last = 1; last <= QR_N_MAX; last += 2) {
+        sum += last;
+        for (; sum > QR_WORK_MAX; first += 2)
+            sum -= first;
+        if (sum == QR_WORK_MAX)
+            exact.emplace_back(first, last);
+    }
+    // 500000000 = t^2 - s^2 for the odd n from 2s + 1 to 2t - 1: the 20000
+    // from 5001 to 44999 are one such range.
+    ASSERT_FALSE(exact.empty());
+    EXPECT_NE(std::find(exact.begin(), exact.end(), std::pair{5001, 44999}), exact.end());
+    for (const auto& [lo, hi] : exact) {
+        EXPECT_EQ(check(lo, hi).index, -1) << lo << " " << hi;
+        EXPECT_EQ(check(lo, hi + 1).index, -1) << lo << " " << hi + 1;
+        const console::refusal above = check(lo, hi + 2);
+        EXPECT_EQ(above.index, 1) << lo << " " << hi + 2;
+        EXPECT_EQ(above.condition, work);
+        ASSERT_GE(lo, 3);
+        const console::refusal below = check(lo - 2, hi);
+        EXPECT_EQ(below.index, 1) << lo - 2 << " " << hi;
+        EXPECT_EQ(below.condition, work);
+    }
+}
+
 // Up to QR_N_MAX the sieve's limit floor(sqrt(n)) + 1 is a table index; past it, not.
 TEST(QrTrialDivisionInstance, LargestNumberFitsThePrimeTable)
 {
