@@ -284,6 +284,20 @@ TEST(Residues133, FullTablesOf1000Units)
         EXPECT_EQ(squared[j], residues[j] * residues[j] % 1111) << j;
 }
 
+// The least products of two odd primes, the two whose 1000 units fill the
+// tables (11 * 101 and 5 * 251), the largest n and a product of two large
+// primes: every listing is the reference's.
+TEST(Residues133, ResidueTablesOfOtherModuli)
+{
+    const struct {
+        int p, q;
+    } cases[] = {{3, 5}, {3, 7}, {5, 7}, {11, 101}, {5, 251}, {3, 499}, {23, 43}};
+    for (const auto& c : cases) {
+        const int n = c.p * c.q;
+        EXPECT_EQ(run(c.p, c.q, n), transcript_by_reference(n)) << n;
+    }
+}
+
 TEST(Residues133, NoUnitsAtAll)
 {
     // Modulo 1 there is no j in 1 .. 0: empty listings, count 0.
@@ -329,8 +343,9 @@ TEST(Residues133Instance, AcceptsTheProductsOfTwoOddPrimesWhoseUnitsFit)
 }
 
 // Every accepted n has four roots per residue: the count check passes, and
-// the last listing squares the residues.
-TEST(Residues133Instance, EveryAcceptedInstancePassesItsCount)
+// the whole transcript, run through the program's own tables, is the one of
+// its units by gcd and its residues by squaring them.
+TEST(Residues133Instance, EveryAcceptedInstancePrintsItsUnitsResiduesAndSquares)
 {
     int tried = 0;
     for (int n = 15; n <= RESIDUES_N_MAX; n += 2) {
@@ -347,6 +362,8 @@ TEST(Residues133Instance, EveryAcceptedInstancePassesItsCount)
         const std::vector<std::string> parts = listings(out);
         ASSERT_EQ(parts.size(), 4U) << n;
         EXPECT_EQ(numbers_of(parts[0]).size(), static_cast<std::size_t>((p - 1) * (q - 1))) << n;
+        const std::vector<int> instance = {n};
+        EXPECT_EQ(capture_stdout([&] { console::program.run(instance); }), transcript_by_reference(n)) << n;
     }
     // As many as the products p q of odd primes p < q with (p-1)(q-1) <= UNITS_MAX.
     int products = 0;
