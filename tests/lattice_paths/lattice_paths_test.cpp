@@ -105,9 +105,22 @@ const std::vector<std::string> first_row = {
     "RRURUUUR", "RRUURRUU", "RRUURURU", "RRUURUUR", "RRUUURRU", "RRUUURUR", "RRUUUURR",
 };
 
+// The monotone paths from (0, 0) to (right, up), counted by Pascal's rule:
+// a path reaches a point from the left or from below.
+long long paths_by_pascal(int right, int up)
+{
+    std::vector<std::vector<long long>> count(right + 1, std::vector<long long>(up + 1, 1));
+    for (int x = 1; x <= right; ++x)
+        for (int y = 1; y <= up; ++y)
+            count[x][y] = count[x - 1][y] + count[x][y - 1];
+    return count[right][up];
+}
+
 TEST(LatticePathsOrder, FirstRowAndSampledFiguresInSearchOrder)
 {
     const std::vector<std::string> paths = paths_in_order();
+    // C(8, 4) = 70, the count the task quotes.
+    EXPECT_EQ(static_cast<long long>(paths.size()), paths_by_pascal(4, 4));
     ASSERT_EQ(paths.size(), 70u);
     EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 15), first_row);
     for (const SampledFigure& figure : sampled_figures) {

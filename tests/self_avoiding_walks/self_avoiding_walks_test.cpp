@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -250,10 +251,37 @@ protected:
     }
 };
 
-// The expected output is the count line with the number of walks drawn, 195.
-TEST(SelfAvoidingWalksExpected, IsTheCountLineOf195Walks)
+// The self-avoiding walks of the given number of steps from the point at
+// the end of path, which they must not revisit, counted by extending the
+// path one step at a time in each of the four directions.
+int walks_extending(std::vector<Pixel>& path, int steps)
 {
-    EXPECT_EQ(expected_transcript("self_avoiding_walks"), "  Nombre(6)=195");
+    if (steps == 0)
+        return 1;
+    int count = 0;
+    for (const auto& [dx, dy] : {Pixel{1, 0}, Pixel{0, 1}, Pixel{-1, 0}, Pixel{0, -1}}) {
+        const Pixel next{path.back().first + dx, path.back().second + dy};
+        if (std::find(path.begin(), path.end(), next) != path.end())
+            continue;
+        path.push_back(next);
+        count += walks_extending(path, steps - 1);
+        path.pop_back();
+    }
+    return count;
+}
+
+// The expected output is the count line of the six-step walks starting up:
+// counted by extending walks step by step, a quarter of all the six-step
+// walks by symmetry, as many as the enumeration gives, 195 as the task says.
+TEST(SelfAvoidingWalksExpected, IsTheCountLineOfTheWalksStartingUp)
+{
+    std::vector<Pixel> up = {{0, 0}, {0, 1}};
+    const int starting_up = walks_extending(up, 5);
+    std::vector<Pixel> origin = {{0, 0}};
+    EXPECT_EQ(4 * starting_up, walks_extending(origin, 6));
+    EXPECT_EQ(static_cast<std::size_t>(starting_up), walks_in_order().size());
+    EXPECT_EQ(starting_up, 195);
+    EXPECT_EQ(expected_transcript("self_avoiding_walks"), "  Nombre(6)=" + std::to_string(starting_up));
 }
 
 TEST_F(SelfAvoidingWalks, DrawsTwoPagesThenPrintsTheCount)
