@@ -40,8 +40,9 @@ fi
 scripts/setup.sh run
 
 build() {
-    cmake --preset programs && cmake --build --preset programs -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+    cmake --preset programs && cmake --build --preset programs
 }
+. scripts/jobs.sh
 . scripts/step.sh
 step "Building the programs" build/programs-build.log "The build" build
 

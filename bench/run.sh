@@ -8,7 +8,8 @@
 #   is answered by end of input.
 # - A gallery runs under SDL's dummy video driver to its end, every page turned
 #   by the key-press shim (tests/window/key_presses.cpp); its first page is
-#   timed with bench/first_page.cpp, which ends the run at the first wait.
+#   timed with bench/first_page.cpp (built with the tree), which ends the run
+#   at the first wait.
 # - With Xvfb installed, the galleries' first page is then timed in a real X
 #   window on a private Xvfb, side by side with SDL's software path (the
 #   default) and with SDL_FRAMEBUFFER_ACCELERATION=1 set by the user.
@@ -28,20 +29,17 @@ for tool in hyperfine /usr/bin/time python3; do
 done
 
 scripts/setup.sh bench
+. scripts/jobs.sh
 mkdir -p build/bench
 log=build/bench/build.log
 if ! { { [ -f build/release/CMakeCache.txt ] || cmake --preset release; } &&
-    cmake --build --preset release -j "$(nproc)"; } >"$log" 2>&1; then
+    cmake --build --preset release; } >"$log" 2>&1; then
     cat "$log"
     echo "The build failed; its log is in $log." >&2
     exit 1
 fi
 key_presses=build/release/tests/window/libkey_presses.so
-first_page=build/bench/libfirst_page.so
-if [ ! -f "$first_page" ] || [ bench/first_page.cpp -nt "$first_page" ]; then
-    c++ -O2 -std=c++20 -Wall -Wextra -Wpedantic -shared -fPIC $(pkg-config --cflags sdl) \
-        -o "$first_page" bench/first_page.cpp
-fi
+first_page=build/release/bench/libfirst_page.so
 
 work=$(mktemp -d)
 xvfb_pid=''
