@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the static site of the suite: index.html and one self-contained
-<name>.html per program of programs/catalogue.tsv, its script (the
+<name>.html per program of the catalogue (scripts/catalogue.py), its script (the
 WebAssembly inlined) taken from the web build.
 
     make_site.py BUILD_DIR SITE_DIR

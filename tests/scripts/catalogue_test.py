@@ -92,7 +92,7 @@ def main():
                     else f'{error} does not say {wanted!r}')
 
     with tempfile.TemporaryDirectory() as work:
-        path = pathlib.Path(work) / 'catalogue.tsv'
+        path = pathlib.Path(work) / 'programs.tsv'
         for label, text, wanted in CATALOGUES:
             path.write_bytes(text.encode('utf-8', 'surrogateescape'))
             try:

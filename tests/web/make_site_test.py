@@ -15,21 +15,25 @@ import sys
 import tempfile
 
 SOURCE = pathlib.Path(sys.argv[1]).resolve()
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(SOURCE / 'scripts'))
+import catalogue  # noqa: E402
+
 SECONDS = 60
+LIST = catalogue.CATALOGUE.relative_to(catalogue.ROOT)  # the catalogue's path in a tree
 
 
 def catalogue_lines(tree):
-    return (tree / 'programs' / 'catalogue.tsv').read_text(encoding='utf-8').splitlines()
+    return (tree / LIST).read_text(encoding='utf-8').splitlines()
 
 
 def first(tree, kind):
-    return next(line.split('\t')[0] for line in catalogue_lines(tree) if line.split('\t')[1] == kind)
+    return next(program.name for program in catalogue.programs(tree / LIST) if program.kind == kind)
 
 
 def set_catalogue(change):
     def mutate(tree):
-        lines = catalogue_lines(tree)
-        (tree / 'programs' / 'catalogue.tsv').write_text(''.join(line + '\n' for line in change(lines)), encoding='utf-8')
+        (tree / LIST).write_text(''.join(line + '\n' for line in change(catalogue_lines(tree))), encoding='utf-8')
     return mutate
 
 
@@ -69,7 +73,7 @@ def site_is_a_file(tree):
 # label, mutation, what the one line must contain
 CASES = [
     ('a catalogue line of two fields', set_catalogue(lambda lines: lines + ['sqrt_cube\tconsole']),
-     'catalogue.tsv, line'),
+     f'{LIST.name}, line'),
     ('an unknown kind', set_catalogue(lambda lines: lines + ['sqrt_cube\tplotter\tCube roots']), "'plotter'"),
     ('a name that is a path', set_catalogue(lambda lines: lines + ['../sqrt_cube\tconsole\tCube roots']),
      "'../sqrt_cube' is not a program name"),
@@ -92,8 +96,7 @@ def fresh_tree(work):
     tree = work / 'tree'
     shutil.rmtree(tree, ignore_errors=True)
     shutil.copytree(SOURCE, tree, ignore=shutil.ignore_patterns('.git', 'build', 'build-*', '__pycache__'))
-    for line in catalogue_lines(tree):
-        name = line.split('\t')[0]
+    for name, _kind, _description in catalogue.programs(tree / LIST):
         script = tree / 'build' / 'web' / 'programs' / name / f'{name}.js'
         script.parent.mkdir(parents=True)
         script.write_text(f'console.log("{name}");\n', encoding='utf-8')
@@ -118,7 +121,7 @@ def main():
         work = pathlib.Path(work)
         tree = fresh_tree(work)
         status, out, err = make_site(tree)
-        names = [line.split('\t')[0] for line in catalogue_lines(tree)]
+        names = [program.name for program in catalogue.programs(tree / LIST)]
         written = sorted(path.name for path in (tree / 'build' / 'site').iterdir()) if status == 0 else []
         wanted = sorted(['index.html'] + [f'{name}.html' for name in names])
         outcome('every input sound', '' if status == 0 and err == '' and written == wanted
