@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A console program's --help, the text for people, against its descriptor
 # for machines (--parameters): exit status 0, nothing on standard error, the
-# first line "usage: " and the descriptor's usage, then one line per
-# parameter, in order: "  NAME" padded, its meaning, ", de LEAST a MOST
-# (DEFAULT par defaut)"; -h prints the same.
+# first line "usage: " and the descriptor's usage, one line per parameter, in
+# order: "  NAME" padded, its meaning, ", de LEAST a MOST (DEFAULT par
+# defaut)", and the line "Conditions: " and the descriptor's conditions; -h
+# prints the same.
 #   help.sh PROGRAM
 set -u
 program=$1
@@ -35,6 +36,9 @@ if ! cmp -s "$work/wanted" "$work/lines"; then
     problem "--help's parameter lines differ from the descriptor's parameters:"
     diff "$work/wanted" "$work/lines"
 fi
+conditions=$(awk -F '\t' '$1 == "conditions" { print $2 }' "$work/descriptor")
+[ -n "$conditions" ] || problem "--parameters gives no conditions"
+grep -qxF -- "Conditions: $conditions" "$work/help" || problem "--help lacks the line 'Conditions: $conditions'"
 timeout 10 "$program" -h </dev/null >"$work/short" 2>&1
 cmp -s "$work/help" "$work/short" || problem "-h prints something else than --help"
 [ $status -eq 0 ] && echo "--help: $(wc -l <"$work/help") lines, $(wc -l <"$work/lines") parameters, as described"
