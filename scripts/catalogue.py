@@ -6,7 +6,8 @@ descriptor is what `<program> --parameters` prints: one record a line, its
 fields tab-separated, the first naming the record:
     program NAME / kind KIND / usage SYNOPSIS /
     parameter NAME DEFAULT LEAST MOST MEANING (one per parameter, in order) /
-    conditions TEXT / window WIDTH HEIGHT (galleries only) / about TEXT
+    conditions TEXT / window WIDTH HEIGHT (galleries only) / about TEXT /
+    option FLAG MEANING (one per switch the program also takes, as --explain)
 Every Python script that needs either imports this module; a malformed input
 raises Malformed, whose message is one line naming the file or program.
 """
@@ -22,7 +23,8 @@ DESCRIPTOR_SECONDS = 10  # a program prints its descriptor at once
 
 Program = collections.namedtuple('Program', 'name kind description')
 Parameter = collections.namedtuple('Parameter', 'name default least most meaning')
-Descriptor = collections.namedtuple('Descriptor', 'program kind usage parameters conditions window about')
+Option = collections.namedtuple('Option', 'flag meaning')
+Descriptor = collections.namedtuple('Descriptor', 'program kind usage parameters conditions window about options')
 
 
 class Malformed(Exception):
@@ -82,7 +84,7 @@ def descriptor(program):
 INTEGER = re.compile(r'-?(0|[1-9][0-9]*)')
 # Each record: how many fields follow its name, and whether it may repeat.
 RECORDS = {'program': (1, False), 'kind': (1, False), 'usage': (1, False), 'parameter': (5, True),
-           'conditions': (1, False), 'window': (2, False), 'about': (1, False)}
+           'conditions': (1, False), 'window': (2, False), 'about': (1, False), 'option': (2, True)}
 
 
 def parse_descriptor(text, source):
@@ -119,6 +121,11 @@ def parse_descriptor(text, source):
         if parameter in (p.name for p in parameters):
             raise Malformed(f'{source}: parameter {parameter} twice')
         parameters.append(Parameter(parameter, default, least, most, meaning))
+    options = []
+    for flag, meaning in seen['option']:
+        if not flag.startswith('--') or flag in (o.flag for o in options):
+            raise Malformed(f'{source}: option {flag!r} is not a new --flag')
+        options.append(Option(flag, meaning))
     window = None
     if seen['window']:
         width, height = seen['window'][0]
@@ -126,7 +133,7 @@ def parse_descriptor(text, source):
             raise Malformed(f'{source}: window {width} x {height} is not a size')
         window = (int(width), int(height))
     return Descriptor(name, kind, seen['usage'][0][0], parameters, seen['conditions'][0][0], window,
-                      seen['about'][0][0])
+                      seen['about'][0][0], options)
 
 
 def described(build, program):

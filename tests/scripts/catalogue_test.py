@@ -17,7 +17,8 @@ import catalogue  # noqa: E402
 SOUND = ('program\tsqrt_demo\nkind\tconsole\nusage\tsqrt_demo [a p]\n'
          'parameter\ta\t9961\t1\t46340\tle nombre\n'
          'parameter\tp\t36097\t3\t46341\tle module, un nombre premier impair\n'
-         'conditions\tp an odd prime, a < p\nabout\tFinds a root.\n')
+         'conditions\tp an odd prime, a < p\nabout\tFinds a root.\n'
+         'option\t--explain\texplains each line\n')
 GALLERY = 'program\tdemo_paths\nkind\tgallery\nusage\tdemo_paths\nconditions\tnone beyond the ranges\n' \
           'window\t800\t600\nabout\tDraws paths.\n'
 
@@ -47,6 +48,9 @@ MALFORMED = [
     ('a parameter named twice', replaced('parameter\tp\t36097', 'parameter\ta\t36097'), 'parameter a twice'),
     ('a console with a window', SOUND + 'window\t800\t600\n', 'a window record belongs to a gallery'),
     ('a gallery without a window', replaced('window\t800\t600\n', '', GALLERY), 'a window record belongs'),
+    ('an option of one field', replaced('\t--explain\texplains each line', '\t--explain'), 'option has 1 fields'),
+    ('an option without its dashes', replaced('\t--explain\t', '\texplain\t'), "option 'explain' is not a new --flag"),
+    ('an option twice', SOUND + 'option\t--explain\tagain\n', "option '--explain' is not a new --flag"),
     ('a window not a size', replaced('window\t800\t600', 'window\t800\tfull', GALLERY), 'is not a size'),
 ]
 
@@ -77,7 +81,8 @@ def main():
     wanted = catalogue.Descriptor('sqrt_demo', 'console', 'sqrt_demo [a p]',
                                   [catalogue.Parameter('a', '9961', '1', '46340', 'le nombre'),
                                    catalogue.Parameter('p', '36097', '3', '46341', 'le module, un nombre premier impair')],
-                                  'p an odd prime, a < p', None, 'Finds a root.')
+                                  'p an odd prime, a < p', None, 'Finds a root.',
+                                  [catalogue.Option('--explain', 'explains each line')])
     outcome('a sound descriptor', '' if found == wanted else f'read as {found}')
     found = catalogue.parse_descriptor(GALLERY, 'demo')
     outcome('a gallery\'s descriptor', '' if (found.kind, found.parameters, found.window) == ('gallery', [], (800, 600))
