@@ -178,8 +178,9 @@ TEST(ReadInstance, TypedTextIsCutJustPastItsLimit)
 }
 
 // --help, -h and --parameters stand for the whole command line: with any
-// other argument, before or after, they are refused on one line, and
-// nothing reaches standard output.
+// other argument, before or after, --explain too, they are refused on one
+// line, and nothing reaches standard output; with the explain switch read
+// (as a console program reads it) or not (as a gallery does).
 TEST(ReadInstance, FlagsAreRefusedWithOtherArguments)
 {
     const struct {
@@ -194,19 +195,28 @@ TEST(ReadInstance, FlagsAreRefusedWithOtherArguments)
         {{"3", "7", "-h"}, "demo: -h : s'emploie seul, sans autre argument\n"},
         {{"--help", "--help"}, "demo: --help : s'emploie seul, sans autre argument\n"},
         {{"--help", ""}, "demo: --help : s'emploie seul, sans autre argument\n"},
+        {{"--help", "--explain"}, "demo: --help : s'emploie seul, sans autre argument\n"},
+        {{"--explain", "--parameters"}, "demo: --parameters : s'emploie seul, sans autre argument\n"},
+        {{"--explain", "-h", "5"}, "demo: -h : s'emploie seul, sans autre argument\n"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv = c.args;
         argv.insert(argv.begin(), "demo");
-        int values[2] = {-99, -99};
-        int status = -1;
-        std::string err;
         const int argc = static_cast<int>(argv.size());
-        const std::string out = capture_stdout(
-            [&] { err = capture_stderr([&] { status = console::read_instance(demo, argc, argv.data(), values); }); });
-        EXPECT_EQ(status, 2) << c.err;
-        EXPECT_EQ(err, c.err);
-        EXPECT_EQ(out, "") << c.err;
+        for (const bool read_explain : {true, false}) {
+            int values[2] = {-99, -99};
+            int status = -1;
+            bool explain = false;
+            std::string err;
+            const std::string out = capture_stdout([&] {
+                err = capture_stderr([&] {
+                    status = console::read_instance(demo, argc, argv.data(), values, read_explain ? &explain : nullptr);
+                });
+            });
+            EXPECT_EQ(status, 2) << c.err;
+            EXPECT_EQ(err, c.err);
+            EXPECT_EQ(out, "") << c.err;
+        }
     }
 }
 
@@ -228,7 +238,8 @@ TEST(ReadInstance, ParametersAlonePrintTheDescriptorTable)
                    "parameter\tlo\t3\t-5\t100\tle premier\n"
                    "parameter\thi\t7\t1\t100\tle second\n"
                    "conditions\thi above lo\n"
-                   "about\tA demonstration.\n");
+                   "about\tA demonstration.\n"
+                   "option\t--explain\texplains each line of the transcript\n");
 }
 
 TEST(ReadInstance, HelpListsEveryParameterWithItsRangeAndDefault)
