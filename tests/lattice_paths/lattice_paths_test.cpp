@@ -119,7 +119,7 @@ long long paths_by_pascal(int right, int up)
 TEST(LatticePathsOrder, FirstRowAndSampledFiguresInSearchOrder)
 {
     const std::vector<std::string> paths = paths_in_order();
-    // C(8, 4) = 70, the count the task quotes.
+    // C(8, 4) = 70, the count the catalogue gives.
     EXPECT_EQ(static_cast<long long>(paths.size()), paths_by_pascal(4, 4));
     ASSERT_EQ(paths.size(), 70u);
     EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 15), first_row);

@@ -95,8 +95,8 @@ std::string run(int p, int q, int n)
 
 // The figures of the compiled-in run against the units by gcd and the
 // residues by squaring them: the 108 units, the 27 residues and their count,
-// the residues again, then their squares (108 and 27, the figures the task
-// quotes, are phi(133) by count and a quarter of it).
+// the residues again, then their squares (108 and 27, the figures the catalogue
+// gives, are phi(133) by count and a quarter of it).
 TEST(Residues133ExpectedFile, HoldsTheUnitsTheResiduesTheirCountAndSquares)
 {
     const std::string expected = expected_transcript("residues_133");

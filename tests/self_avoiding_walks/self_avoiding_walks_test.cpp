@@ -272,7 +272,7 @@ int walks_extending(std::vector<Pixel>& path, int steps)
 
 // The expected output is the count line of the six-step walks starting up:
 // counted by extending walks step by step, a quarter of all the six-step
-// walks by symmetry, as many as the enumeration gives, 195 as the task says.
+// walks by symmetry, as many as the enumeration gives, 195 as the catalogue says.
 TEST(SelfAvoidingWalksExpected, IsTheCountLineOfTheWalksStartingUp)
 {
     std::vector<Pixel> up = {{0, 0}, {0, 1}};

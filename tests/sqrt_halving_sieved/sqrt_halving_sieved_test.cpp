@@ -65,7 +65,7 @@ TEST(SqrtHalvingSievedExpectedFile, HoldsTheFiguresOfTheRun)
     const halving_trace trace = halving_by_powers(a, h, p);
     for (const halving_step& step : trace.steps)
         EXPECT_EQ(power_product(a, step.exp1, h, step.exp2, p), 1) << step.exp1 << ' ' << step.exp2;
-    EXPECT_EQ(trace.steps.size(), 1u + 7u); // the seven halvings the task quotes
+    EXPECT_EQ(trace.steps.size(), 1u + 7u); // the seven halvings the catalogue names
     EXPECT_EQ(static_cast<long long>(trace.root) * trace.root % p, a);
     std::vector<long long> figures = {p, a, h};
     const std::vector<long long> lines = halving_line_figures(a, h, p, trace);

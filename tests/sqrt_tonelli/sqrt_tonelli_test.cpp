@@ -74,7 +74,7 @@ TEST(SqrtTonelliExpectedFile, HoldsTheFiguresOfTheRun)
     }
     const int root = passes.back().v;
     EXPECT_EQ(times(root, root, p), a);
-    EXPECT_EQ(root, 5099); // the root the task quotes
+    EXPECT_EQ(root, 5099); // the root its about text gives
     figures.insert(figures.end(), {a, p, root});
     const std::string expected = expected_transcript("sqrt_tonelli");
     EXPECT_EQ(figures_of(expected), figures);
