@@ -3,8 +3,8 @@
 // (--help lists them there). One file per platform, chosen at build time.
 #pragma once
 
-#include "arguments.h"
+#include "console/program.h"
 
 #include <span>
 
-void show_parameters(std::span<const parameter> parameters);
+void show_parameters(std::span<const console::parameter> parameters);

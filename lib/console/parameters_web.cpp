@@ -3,8 +3,8 @@
 #include "page.h"
 #include "parameters.h"
 
-void show_parameters(std::span<const parameter> parameters)
+void show_parameters(std::span<const console::parameter> parameters)
 {
-    for (const parameter& p : parameters)
+    for (const console::parameter& p : parameters)
         page_parameter(p.name, p.value, p.least, p.most, p.meaning);
 }

@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+// The window's size in pixels.
+constexpr int WINDOW_WIDTH = 800;
+constexpr int WINDOW_HEIGHT = 600;
+
 // The 800 x 600, 32-bit surface everything is drawn into; set by open_window
 // (the tests point it at a surface of their own).
 extern SDL_Surface* screen;
@@ -119,6 +123,9 @@ void for_each_circle_pixel(int cx, int cy, int radius, Visit&& visit)
     plot(cx - radius, cy);
 }
 
-// The entry of a gallery, called by the start-up layer (library raster_main),
-// which supplies main and shuts SDL down once it has returned.
+// The entry of every gallery (gallery.cpp), called by the start-up layer
+// (library raster_main), which supplies main and shuts SDL down once it has
+// returned: the instance of console::program read from the arguments
+// (--help, --parameters and refusals as for a console program), the window
+// opened, the program run.
 extern "C" int SDL_main(int argc, char* argv[]);

@@ -3,23 +3,30 @@
 #include <climits>
 #include <cstdio>
 
-#include "arith.h"
+#include "arith/arith.h"
 
-void run_jacobi_trace(int a, int b)
+namespace {
+
+// One reciprocity step: the sign so far and the new pair.
+void print_step(int sign, int a, int b)
 {
+    std::printf("\n %d (%d %d)", sign, a, b);
+}
+
+} // namespace
+
+void run_jacobi_trace(const jacobi_trace_instance& instance)
+{
+    const int a = instance.a;
+    const int b = instance.b;
     // The trace lines come while the symbol is computed, before its line.
-    const int symbol = jacobi_traced(a, b);
+    const int symbol = arith::jacobi(a, b, print_step);
     std::printf("\n (%d/%d) : %d", a, b, symbol);
 }
 
-const parameter jacobi_trace_parameters[2] = {
-    {"a", 70, INT_MIN, INT_MAX, "le numerateur"},
-    {"b", 127, 3, INT_MAX, "le denominateur, impair"},
-};
-
-refusal jacobi_trace_check(std::span<const int> instance)
+console::objection<jacobi_trace_instance> jacobi_trace_check(const jacobi_trace_instance& instance)
 {
-    if (instance[1] % 2 == 0)
-        return {1, "doit etre impair"};
-    return accepted;
+    if (instance.b % 2 == 0)
+        return {&jacobi_trace_instance::b, "doit etre impair"};
+    return {};
 }

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "arith.h"
+#include "arith/arith.h"
 
 void run_primes_17_square(std::span<int> table, int number, int limit)
 {
@@ -12,21 +12,16 @@ void run_primes_17_square(std::span<int> table, int number, int limit)
         std::printf("\n\n limite %d : le tableau n'a que %zu entrees ", limit, table.size());
         return;
     }
-    sieve_primes(table, limit);
+    arith::sieve_primes(table, limit);
     std::printf("\n\n  %d est un carré pour p = ", number);
     // From index 1: the prime 2 is not examined. The list ends at its first
     // zero entry; a table of one entry has nothing at index 1.
     for (std::size_t i = 1; i < table.size() && table[i] != 0; ++i)
-        if (euler_criterion(number, table[i]) == 1)
+        if (arith::euler_criterion(number, table[i]) == 1)
             std::printf("%d ", table[i]);
 }
 
-const parameter primes_17_square_parameters[2] = {
-    {"a", 17, 0, PRIMES_A_MAX, "le nombre dont on cherche les modules ou il est un carre"},
-    {"limit", 100, 0, PRIME_TABLE_SIZE - 1, "la borne des nombres premiers p examines"},
-};
-
-refusal primes_17_square_check(std::span<const int>)
+console::objection<primes_17_square_instance> primes_17_square_check(const primes_17_square_instance&)
 {
-    return accepted;
+    return {};
 }

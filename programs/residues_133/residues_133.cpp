@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "arith.h"
+#include "arith/arith.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void run_residues_133(int p, int q, int n, std::span<int> squares, std::span<int
     const std::size_t capacity = std::min(squares.size(), 4 * fourth_powers.size());
     std::size_t units = 0;
     for (int j = 1; j < n; ++j) {
-        if (binary_gcd(j, n) != 1)
+        if (arith::binary_gcd(j, n) != 1)
             continue;
         std::printf(" %d ", j);
         if (units < capacity)
@@ -72,26 +72,14 @@ void run_residues_133(int p, int q, int n, std::span<int> squares, std::span<int
     }
 }
 
-int smallest_prime_factor(int n)
+console::objection<residues_133_instance> residues_133_check(const residues_133_instance& instance)
 {
-    int d = 2;
-    while (n % d != 0 && d <= n / d)
-        ++d;
-    return n % d == 0 ? d : n;
-}
-
-const parameter residues_133_parameters[1] = {
-    {"n", 133, 15, RESIDUES_N_MAX, "le module, produit de deux nombres premiers impairs distincts"},
-};
-
-refusal residues_133_check(std::span<const int> instance)
-{
-    const int n = instance[0];
-    const int p = smallest_prime_factor(n);
+    const int n = instance.n;
+    const int p = arith::smallest_prime_factor(n);
     const int q = n / p;
-    if (p == 2 || q <= p || is_odd_prime(q) == 0)
-        return {0, "doit etre le produit de deux nombres premiers impairs distincts"};
+    if (p == 2 || q <= p || !arith::is_odd_prime(q))
+        return {&residues_133_instance::n, "doit etre le produit de deux nombres premiers impairs distincts"};
     if ((p - 1) * (q - 1) > UNITS_MAX)
-        return {0, "a plus de " + std::to_string(UNITS_MAX) + " unites, plus que les tableaux n'en tiennent"};
-    return accepted;
+        return {&residues_133_instance::n, "a plus de " + std::to_string(UNITS_MAX) + " unites, plus que les tableaux n'en tiennent"};
+    return {};
 }

@@ -2,25 +2,27 @@
 
 #include <cstdio>
 
-#include "arith.h"
+#include "arith/arith.h"
 
 namespace {
 
 // a^e1 . h^e2 mod p; the product of two residues of p > 46341 can pass 2^31 - 1.
 int power_product(int a, int e1, int h, int e2, int p)
 {
-    return mod_mul_guarded(mod_pow_guarded(a, e1, p), mod_pow_guarded(h, e2, p), p);
+    return arith::mod_mul_guarded(arith::mod_pow_guarded(a, e1, p), arith::mod_pow_guarded(h, e2, p), p);
 }
 
 } // namespace
 
-void run_sqrt_halving_large(int p, int a)
+void run_sqrt_halving_large(const sqrt_halving_large_instance& instance)
 {
-    if (euler_criterion_guarded(a, p) == -1) {
+    const int p = instance.p;
+    const int a = instance.a;
+    if (arith::euler_criterion_guarded(a, p) == -1) {
         std::printf(" %d n'est pas un carre ", a);
         return;
     }
-    const int h = least_nonresidue(p, euler_criterion_guarded);
+    const int h = arith::least_nonresidue(p, arith::euler_criterion_guarded);
     std::printf(" h = %d ", h);
 
     const int half = (p - 1) / 2;
@@ -43,24 +45,19 @@ void run_sqrt_halving_large(int p, int a)
 
     const int r = power_product(a, (exp1 + 1) / 2, h, exp2 / 2, p);
     std::printf(" \n\nRacine carree = %d\n", r);
-    if (mod_mul_guarded(r, r, p) != a)
+    if (arith::mod_mul_guarded(r, r, p) != a)
         std::printf("FAUX");
 }
 
-const parameter sqrt_halving_large_parameters[2] = {
-    {"a", 9964, 1, GUARDED_MODULUS_MAX, "le nombre dont on cherche une racine carree"},
-    {"p", 57649, 3, GUARDED_MODULUS_MAX, "le module, un nombre premier egal a 1 modulo 4"},
-};
-
-refusal sqrt_halving_large_check(std::span<const int> instance)
+console::objection<sqrt_halving_large_instance> sqrt_halving_large_check(const sqrt_halving_large_instance& instance)
 {
-    const int a = instance[0];
-    const int p = instance[1];
-    if (is_odd_prime(p) == 0)
-        return {1, "doit etre un nombre premier impair"};
+    const int a = instance.a;
+    const int p = instance.p;
+    if (!arith::is_odd_prime(p))
+        return {&sqrt_halving_large_instance::p, "doit etre un nombre premier impair"};
     if (p % 4 != 1)
-        return {1, "doit etre egal a 1 modulo 4"};
+        return {&sqrt_halving_large_instance::p, "doit etre egal a 1 modulo 4"};
     if (a >= p)
-        return {0, "doit etre inferieur a p"};
-    return accepted;
+        return {&sqrt_halving_large_instance::a, "doit etre inferieur a p"};
+    return {};
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "arith.h"
+#include "arith/arith.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ int packed_count(std::span<const int> table)
 // a^e1 . h^e2 mod p.
 int power_product(int a, int e1, int h, int e2, int p)
 {
-    return reduce_by_subtraction(mod_pow(a, e1, p) * mod_pow(h, e2, p), p);
+    return arith::reduce_by_subtraction(arith::mod_pow(a, e1, p) * arith::mod_pow(h, e2, p), p);
 }
 
 } // namespace
@@ -43,18 +43,18 @@ void run_halving_root(int p, int a)
         std::printf(" %d n'est pas egal a 1 [8] ", p);
         return;
     }
-    if (euler_criterion(a, p) == -1) {
+    if (arith::euler_criterion(a, p) == -1) {
         std::printf(" %d n'est pas un carre ", a);
         return;
     }
-    const int h = least_nonresidue(p);
+    const int h = arith::least_nonresidue(p);
     std::printf(" h = %d ", h);
 
     int exp2 = p - 1;
     int exp1 = exp2 / 2;
     const int half = exp1;
     // For a prime p the opening product is 1 by Euler and Fermat.
-    if (mod_pow(a, exp1, p) * mod_pow(h, exp2, p) % p == 1) {
+    if (arith::mod_pow(a, exp1, p) * arith::mod_pow(h, exp2, p) % p == 1) {
         std::printf("\n\n exp1= %4.d   exp2 = %5.d", exp1, exp2);
         std::printf("   %d^%d . %d^%d = 1", a, exp1, h, exp2);
     }
@@ -71,13 +71,13 @@ void run_halving_root(int p, int a)
 
     const int r = power_product(a, (exp1 + 1) / 2, h, exp2 / 2, p);
     std::printf(" \n\n Racine carree de %d modulo %d = %d\n", a, p, r);
-    if (reduce_by_subtraction(r * r, p) != a)
+    if (arith::reduce_by_subtraction(r * r, p) != a)
         std::printf("FAUX");
 }
 
 void run_sqrt_halving_sieved(std::span<int> table, int limit, int start_index, int a)
 {
-    sieve_primes(table, limit);
+    arith::sieve_primes(table, limit);
     const int p = choose_prime(table, start_index);
     if (p == 0) {
         std::printf("\n  aucun premier egal a 1 [256] a partir de l'indice %d ", start_index);
@@ -86,25 +86,19 @@ void run_sqrt_halving_sieved(std::span<int> table, int limit, int start_index, i
     run_halving_root(p, a);
 }
 
-const parameter sqrt_halving_sieved_parameters[2] = {
-    {"a", 9961, 1, PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree"},
-    {"index", 3500, 0, SIEVE_LIMIT,
-     "l'indice du premier nombre premier examine (2 est a l'indice 0)"},
-};
-
-refusal sqrt_halving_sieved_check(std::span<const int> instance)
+console::objection<sqrt_halving_sieved_instance> sqrt_halving_sieved_check(const sqrt_halving_sieved_instance& instance)
 {
     // The prime that the run will choose, by the same sieve and the same choice
-    // in a table of the check's own: sieve_primes fills a fresh table once.
+    // in a table of the check's own: arith::sieve_primes fills a fresh table once.
     static int table[PRIME_TABLE_SIZE];
     static bool sieved = false;
     if (!sieved) {
-        sieve_primes(table, SIEVE_LIMIT);
+        arith::sieve_primes(table, SIEVE_LIMIT);
         sieved = true;
     }
-    const int a = instance[0];
-    const int p = choose_prime(table, instance[1]);
+    const int a = instance.a;
+    const int p = choose_prime(table, instance.index);
     if (p != 0 && a >= p)
-        return {0, "doit etre inferieur au premier choisi, " + std::to_string(p)};
-    return accepted;
+        return {&sqrt_halving_sieved_instance::a, "doit etre inferieur au premier choisi, " + std::to_string(p)};
+    return {};
 }

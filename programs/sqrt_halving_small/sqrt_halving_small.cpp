@@ -2,27 +2,29 @@
 
 #include <cstdio>
 
-#include "arith.h"
+#include "arith/arith.h"
 
 namespace {
 
 // a^e1 . h^e2 mod p.
 int power_product(int a, int e1, int h, int e2, int p)
 {
-    return reduce_by_subtraction(mod_pow(a, e1, p) * mod_pow(h, e2, p), p);
+    return arith::reduce_by_subtraction(arith::mod_pow(a, e1, p) * arith::mod_pow(h, e2, p), p);
 }
 
 } // namespace
 
-void run_sqrt_halving_small(int p, int a)
+void run_sqrt_halving_small(const sqrt_halving_small_instance& instance)
 {
+    const int p = instance.p;
+    const int a = instance.a;
     std::printf("\n  p = %d ", p);
     std::printf("   a = %d\n\n", a);
-    if (euler_criterion(a, p) == -1) {
+    if (arith::euler_criterion(a, p) == -1) {
         std::printf(" %d n'est pas un carre ", a);
         return;
     }
-    const int h = least_nonresidue(p);
+    const int h = arith::least_nonresidue(p);
     std::printf(" h = %d ", h);
 
     // a^exp1 . h^exp2 = 1: a is a residue, and h^(p-1) = 1 by Fermat.
@@ -46,24 +48,19 @@ void run_sqrt_halving_small(int p, int a)
     // exp1 odd: a^(exp1+1) . h^exp2 = a with exp2 even, a square of a power product.
     const int r = power_product(a, (exp1 + 1) / 2, h, exp2 / 2, p);
     std::printf(" \n\n Racine carree de %d modulo %d = %d\n", a, p, r);
-    if (reduce_by_subtraction(r * r, p) != a)
+    if (arith::reduce_by_subtraction(r * r, p) != a)
         std::printf("FAUX");
 }
 
-const parameter sqrt_halving_small_parameters[2] = {
-    {"a", 22, 1, PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree"},
-    {"p", 89, 3, PLAIN_MODULUS_MAX, "le module, un nombre premier egal a 1 modulo 4"},
-};
-
-refusal sqrt_halving_small_check(std::span<const int> instance)
+console::objection<sqrt_halving_small_instance> sqrt_halving_small_check(const sqrt_halving_small_instance& instance)
 {
-    const int a = instance[0];
-    const int p = instance[1];
-    if (is_odd_prime(p) == 0)
-        return {1, "doit etre un nombre premier impair"};
+    const int a = instance.a;
+    const int p = instance.p;
+    if (!arith::is_odd_prime(p))
+        return {&sqrt_halving_small_instance::p, "doit etre un nombre premier impair"};
     if (p % 4 != 1)
-        return {1, "doit etre egal a 1 modulo 4"};
+        return {&sqrt_halving_small_instance::p, "doit etre egal a 1 modulo 4"};
     if (a >= p)
-        return {0, "doit etre inferieur a p"};
-    return accepted;
+        return {&sqrt_halving_small_instance::a, "doit etre inferieur a p"};
+    return {};
 }

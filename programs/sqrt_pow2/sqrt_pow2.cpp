@@ -14,8 +14,10 @@ void check(int r, int c, int M)
 
 } // namespace
 
-void run_sqrt_pow2(int number, int last)
+void run_sqrt_pow2(const sqrt_pow2_instance& instance)
 {
+    const int number = instance.a;
+    const int last = instance.k;
     std::printf("\n EQUATION  X^2 = %d  modulo 2^%d\n", number, last);
     // x odd, 0 < x < m, x^2 = number mod m.
     int x = 1;
@@ -42,17 +44,11 @@ void run_sqrt_pow2(int number, int last)
     }
 }
 
-const parameter sqrt_pow2_parameters[2] = {
-    {"a", 57, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-     "le nombre dont on cherche les racines carrees, egal a 1 modulo 8"},
-    {"k", 15, 4, LAST_EXPONENT_MAX, "l'exposant du dernier module 2^k"},
-};
-
-refusal sqrt_pow2_check(std::span<const int> instance)
+console::objection<sqrt_pow2_instance> sqrt_pow2_check(const sqrt_pow2_instance& instance)
 {
     // The remainder of a negative a is negative or zero: -7 % 8 = -7.
-    const int remainder = instance[0] % 8;
+    const int remainder = instance.a % 8;
     if (remainder != 1 && remainder != -7)
-        return {0, "doit etre egal a 1 modulo 8"};
-    return accepted;
+        return {&sqrt_pow2_instance::a, "doit etre egal a 1 modulo 8"};
+    return {};
 }
