@@ -239,9 +239,12 @@ END {
             print line(parameter_meaning[i])
         }
     }
+    # Without parameters the conditions are about the program itself ("takes no argument").
     if ("conditions" in seen) {
         print ".SH CONDITIONS"
-        if (conditions == "none beyond the ranges")
+        if (parameters == 0)
+            print "\\fB" name "\\fR " troff(conditions) "."
+        else if (conditions == "none beyond the ranges")
             print "None beyond the ranges of the parameters."
         else {
             print "Besides the ranges of its parameters, an instance must satisfy:"
@@ -253,7 +256,10 @@ END {
     print "Each option is taken alone: given with any other argument it is refused, with exit status 2."
     print ".TP"
     print "\\fB\\-\\-help\\fR"
-    print "Prints the usage and each parameter with its meaning, range and default, then exits."
+    if (parameters > 0)
+        print "Prints the usage, each parameter with its meaning, range and default, and the conditions, then exits."
+    else
+        print "Prints the usage, then exits."
     print ".TP"
     print "\\fB\\-\\-parameters\\fR"
     print "Prints the same for machines, one tab\\-separated record per line (program, kind,"
@@ -287,8 +293,11 @@ END {
         print "The window could not be opened: no display, or a video driver that cannot be used."
     print ".TP"
     print ".B 2"
-    print "Refused arguments: the wrong number of them, an unknown or repeated name, a value that is"
-    print "not a plain decimal integer, lies outside its range or breaks a condition."
+    if (parameters > 0) {
+        print "Refused arguments: the wrong number of them, an unknown or repeated name, a value that is"
+        print "not a plain decimal integer, lies outside its range or breaks a condition."
+    } else
+        print "Refused arguments: any argument but one of the options, alone."
     print ".PP"
     print "Ended by a signal, Ctrl\\-C or SIGTERM, it has no exit status of its own: a shell reports"
     print "128 plus the signal\047s number."

@@ -35,7 +35,7 @@ check_page() {
     expected_lines+=("$name - $description")
     expected_lines+=("$(awk -F '\t' '$1 == "usage" { print $2 }' "$descriptor")")
     expected_lines+=("$(awk -F '\t' '$1 == "about" { print $2 }' "$descriptor")")
-    local record field2 field3 field4 field5 field6 parameters=0
+    local record field2 field3 field4 field5 field6 parameters=0 conditions=0
     while IFS=$'\t' read -r record field2 field3 field4 field5 field6; do
         case $record in
         parameter)
@@ -43,7 +43,10 @@ check_page() {
             expected_lines+=("$field2, from $field4 to $field5, default $field3" "$field6")
             ;;
         conditions)
-            if [ "$field2" = "none beyond the ranges" ]; then
+            conditions=1
+            if ! grep -q '^parameter'$'\t' "$descriptor"; then
+                expected_lines+=("$name $field2.")
+            elif [ "$field2" = "none beyond the ranges" ]; then
                 expected_lines+=("None beyond the ranges of the parameters.")
             else
                 expected_lines+=("Besides the ranges of its parameters, an instance must satisfy: $field2.")
@@ -54,7 +57,8 @@ check_page() {
             ;;
         esac
     done <"$descriptor"
-    [ "$parameters" -gt 0 ] && sections+=(PARAMETERS CONDITIONS)
+    [ "$parameters" -gt 0 ] && sections+=(PARAMETERS)
+    [ "$conditions" -eq 1 ] && sections+=(CONDITIONS)
     sections+=(OPTIONS KEYS "EXIT STATUS" EXAMPLES)
     local line
     for line in "${expected_lines[@]}"; do
