@@ -192,7 +192,7 @@ else
 fi
 
 # The pages, each from the installed program's own descriptor, found by man
-# under the installed tree; a console page's examples run from a scratch
+# beside the installed bin in PATH, as man-db looks for them; a console page's examples run from a scratch
 # directory with the installed bin first in PATH.
 mkdir "$work/examples"
 for name in "${programs[@]}"; do
@@ -203,7 +203,7 @@ for name in "${programs[@]}"; do
     fi
     description=$(name=$name awk -F '\t' '$1 == ENVIRON["name"] { print $3 }' "$root/programs/catalogue.tsv")
     check_page "$page" "$work/$name.parameters" "$description" || status=1
-    found=$(MANPATH=$tree/share/man timeout 20 man -w "$name" 2>&1)
+    found=$(env -u MANPATH PATH="$tree/bin:/usr/bin:/bin" timeout 20 man -w "$name" 2>&1)
     [ "$found" = "$page" ] || fail "man -w $name finds '$found', not $page"
     [[ " ${galleries[*]} " == *" $name "* ]] && continue
     examples=0
