@@ -90,6 +90,24 @@ int mod_inverse(int a, int m);
 // 64 bits for any int m; the work is up to m - 1 squares and remainders.
 int smallest_square_root(int a, int m);
 
+// One halving of the exponent-halving method, as halving_root reports it:
+// the product a^exp1 . h^exp2 mod p after the halving and its correction.
+using halving_report = void (*)(int a, int exp1, int h, int exp2, int product);
+
+// A square root of a modulo the prime p = 1 mod 4 by exponent halving, from
+// the non-residue h. From a^((p-1)/2) . h^(p-1) = 1 (a a residue, by Euler's
+// criterion, and Fermat) both exponents are halved while exp1 is even: the
+// halved product squares to 1, so it is 1 or p - 1, and when it is p - 1 the
+// exponent of h gains (p-1)/2, since h^((p-1)/2) = -1. Each halving goes to
+// report. Once exp1 is odd, a^(exp1+1) . h^exp2 = a with exp2 even, and the
+// root is a^((exp1+1)/2) . h^(exp2/2). exp1 = 0, which only p = 3 reaches,
+// ends the halving too (halving 0 would never end); a p = 3 mod 4 breaks the
+// identity at the first halving, and the root is then false.
+// halving_root forms its products with mod_pow (p <= PLAIN_MODULUS_MAX),
+// halving_root_guarded with the guarded forms (p <= GUARDED_MODULUS_MAX).
+int halving_root(int a, int h, int p, halving_report report);
+int halving_root_guarded(int a, int h, int p, halving_report report);
+
 // Sieve of Eratosthenes over table[0 .. limit]; entries 0 and 1 must be 0.
 // sieve_primes packs the primes <= limit in increasing order at the front,
 // followed by zeros (call it once, on a zeroed table); sieve_in_place leaves

@@ -49,8 +49,10 @@ std::string usage(const descriptor& program)
 void print_help(const descriptor& program)
 {
     std::printf("usage: %s\n", usage(program).c_str());
-    if (program.parameters.empty())
+    if (program.parameters.empty()) {
+        std::printf("\nAvec --explain, chaque page est suivie de son explication (en anglais).\n");
         return;
+    }
     std::printf("       %s", program.name);
     for (const parameter& p : program.parameters)
         std::printf(" %s=%d", p.name, p.value);
@@ -60,6 +62,7 @@ void print_help(const descriptor& program)
                     p.value);
     std::printf("\nConditions: %s\n", program.conditions);
     std::printf("\nSans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n");
+    std::printf("Avec --explain, chaque ligne est suivie de son explication (en anglais).\n");
 }
 
 // The about text on one line: each run of blanks and line breaks becomes one blank.
@@ -91,6 +94,9 @@ void print_parameters(const descriptor& program)
     if (program.kind == program_kind::gallery)
         std::printf("window\t%d\t%d\n", program.window_width, program.window_height);
     std::printf("about\t%s\n", one_line(program.about).c_str());
+    std::printf("option\t--explain\t%s\n", program.kind == program_kind::gallery
+                                                 ? "explains each page on standard output"
+                                                 : "explains each line of the transcript");
 }
 
 int index_of(std::span<const parameter> parameters, const std::string& name)
@@ -135,11 +141,24 @@ int refuse(const char* program, const std::string& what, const std::string& cond
     return 2;
 }
 
-int read_instance(const descriptor& program, int argc, const char* const argv[], std::span<int> values)
+int read_instance(const descriptor& program, int argc, const char* const argv[], std::span<int> values,
+                  bool* explain)
 {
     const std::span<const parameter> parameters = program.parameters;
     for (std::size_t i = 0; i < parameters.size(); ++i)
         values[i] = parameters[i].value;
+    // --explain goes with any instance; the other arguments are the instance.
+    std::vector<const char*> kept = {argv[0]};
+    for (int k = 1; k < argc; ++k) {
+        if (explain != nullptr && std::strcmp(argv[k], "--explain") == 0)
+            *explain = true;
+        else
+            kept.push_back(argv[k]);
+    }
+    if (explain != nullptr && *explain && kept.size() == 2 && is_flag(kept[1]))
+        return refuse(program.name, kept[1], "s'emploie seul, sans autre argument");
+    argc = static_cast<int>(kept.size());
+    argv = kept.data();
     const int given = argc - 1;
     for (int k = 1; k <= given; ++k) {
         if (!is_flag(argv[k]))

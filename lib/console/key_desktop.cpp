@@ -1,6 +1,8 @@
 // The closing pause on a desktop: one character from standard input. A
 // terminal gives it as soon as the key is pressed; a file or a pipe as it is.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -13,4 +15,10 @@ void wait_for_key()
         read_terminal_key();
     else
         std::getchar();
+}
+
+bool terminal_dims_text()
+{
+    const char* term = std::getenv("TERM");
+    return isatty(STDOUT_FILENO) && term != nullptr && std::strcmp(term, "dumb") != 0;
 }

@@ -12,3 +12,9 @@ void wait_for_key()
         page_yield();
     page_running();
 }
+
+// The page shows explanations in a style of its own.
+bool terminal_dims_text()
+{
+    return false;
+}

@@ -69,6 +69,13 @@ struct objection {
     std::string condition;
 };
 
+// The check of a program with no condition beyond its ranges.
+template <class Instance>
+objection<Instance> no_conditions(const Instance&)
+{
+    return {};
+}
+
 template <class Field>
 struct instance_type_of;
 template <class Instance>
@@ -138,11 +145,13 @@ constexpr descriptor describe(const char* name, program_kind kind, const char* c
 // people, "--parameters" alone the descriptor as a tab-separated table for
 // machines. Every value is checked before any computation: a plain decimal
 // integer, in its parameter's range, then the program's own conditions.
-// Fills values (one per parameter) and returns -1 when the program is to run
-// on them; otherwise the exit status to end with at once: 0 after --help or
+// With explain given, "--explain" anywhere sets *explain and is not part of
+// the instance. Fills values (one per parameter) and returns -1 when the
+// program is to run on them; otherwise the exit status to end with at once: 0 after --help or
 // --parameters on standard output, 2 after one line on standard error,
 // "<program>: <what was typed> : <condition>".
-int read_instance(const descriptor& program, int argc, const char* const argv[], std::span<int> values);
+int read_instance(const descriptor& program, int argc, const char* const argv[], std::span<int> values,
+                  bool* explain = nullptr);
 
 // Prints "<program>: <what> : <condition>" on standard error; returns 2.
 int refuse(const char* program, const std::string& what, const std::string& condition);

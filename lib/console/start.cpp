@@ -2,6 +2,7 @@
 
 #include "console/pause.h"
 #include "console/program.h"
+#include "console/transcript.h"
 #include "parameters.h"
 
 namespace console {
@@ -11,10 +12,13 @@ int start(const descriptor& program, int argc, const char* const argv[])
     // First, so that a refused instance still shows its parameters.
     show_parameters(program.parameters);
     std::vector<int> values(program.parameters.size());
-    const int status = read_instance(program, argc, argv, values);
+    bool explain = false;
+    const int status = read_instance(program, argc, argv, values, &explain);
     if (status >= 0)
         return status;
+    set_explaining(explain);
     program.run(values);
+    finish_transcript();
     return closing_pause(program.name);
 }
 

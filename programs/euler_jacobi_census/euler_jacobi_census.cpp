@@ -1,9 +1,9 @@
 #include "euler_jacobi_census.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "arith/arith.h"
+#include "console/transcript.h"
 
 int current_n;
 
@@ -23,14 +23,14 @@ int agreement_count(int n)
 
 double print_agreement(int count, int half)
 {
-    std::printf("\n **** %d cas d'egalite ", count);
-    std::printf(" phi/2 = %d", half);
+    console::print("\n **** %d cas d'egalite ", count);
+    console::print(" phi/2 = %d", half);
     if (half < count)
-        std::printf("***************************");
+        console::print("***************************");
     else if (half == count)
-        std::printf("*** EGALITE ***");
+        console::print("*** EGALITE ***");
     const double ratio = static_cast<double>(count) / half;
-    std::printf("    rapport=%3.3f", ratio);
+    console::print("    rapport=%3.3f", ratio);
     return ratio;
 }
 
@@ -41,21 +41,16 @@ void run_euler_jacobi_census(int first, int last)
     for (current_n = first; current_n <= last; current_n += 2) {
         if (arith::is_prime(current_n))
             continue;
-        std::printf("\n  N= %d\n", current_n);
+        console::print("\n  N= %d\n", current_n);
         ++composites;
         const int count = agreement_count(current_n);
         const int half = arith::totient(current_n) / 2;
         // The sum is kept in single precision, one rounding per ratio.
         sum += static_cast<float>(print_agreement(count, half));
     }
-    std::printf("\n\n Nombre de composites) %d", composites);
+    console::print("\n\n Nombre de composites) %d", composites);
     // \xC3\xA9 is the UTF-8 "e acute".
-    std::printf("\n Nombre cas d'\xC3\xA9"
+    console::print("\n Nombre cas d'\xC3\xA9"
                 "galite = %3.3f   phi/2",
                 static_cast<double>(sum / static_cast<float>(composites)));
-}
-
-console::objection<euler_jacobi_census_instance> euler_jacobi_census_check(const euler_jacobi_census_instance&)
-{
-    return {};
 }

@@ -35,4 +35,3 @@ void run_euler_jacobi_census(int first, int last);
 // second, natively (0.34 s) and in a browser (0.4 s, where 1500 took 2 s), far
 // below arith::PLAIN_MODULUS_MAX, where the products stop being plain.
 constexpr int CENSUS_LIMIT_MAX = 1200;
-console::objection<euler_jacobi_census_instance> euler_jacobi_census_check(const euler_jacobi_census_instance& instance);

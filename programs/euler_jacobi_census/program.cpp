@@ -18,5 +18,5 @@ void run(const instance& x)
 
 } // namespace
 
-const console::descriptor console::program = console::describe<fields, euler_jacobi_census_check, run>(
+const console::descriptor console::program = console::describe<fields, console::no_conditions<instance>, run>(
     "euler_jacobi_census", console::program_kind::console, "the census covers the odd N < limit", program_about);

@@ -24,13 +24,3 @@ void run_hensel_pow7(const hensel_pow7_instance& instance);
 
 // The largest last exponent: p >= 3 and 3^19 = 1162261467 <= 2^31 - 1 < 3^20.
 constexpr int LAST_EXPONENT_MAX = 19;
-
-// The instance: n, p, then the last exponent k (2, 7 and 8 compiled in). p is
-// an odd prime, so that 2r is invertible modulo p; p^k <= 2^31 - 1, as the
-// moduli are ints (so p <= arith::PLAIN_FACTOR_MAX, for p^2); and 1 <= n < p: the
-// search compares r^2 mod p with n itself, and a multiple of p has no root of
-// the lemma's kind (2r = 0 mod p); n is a square modulo p, since the lemma
-// lifts a root that exists. The int bound also bounds the work: a stage makes
-// fewer than p^(k-1) additions, and the slowest instance, 2 modulo 7^11,
-// takes about 0.13 s.
-console::objection<hensel_pow7_instance> hensel_pow7_check(const hensel_pow7_instance& instance);

@@ -12,11 +12,6 @@ namespace {
 struct instance {};
 constexpr std::array<console::field<instance>, 0> fields{};
 
-console::objection<instance> check(const instance&)
-{
-    return {};
-}
-
 void run(const instance&)
 {
     run_lattice_paths([] { SDL_Flip(screen); }, wait_key_or_quit);
@@ -24,5 +19,5 @@ void run(const instance&)
 
 } // namespace
 
-const console::descriptor console::program = console::describe<fields, check, run>(
+const console::descriptor console::program = console::describe<fields, console::no_conditions<instance>, run>(
     "lattice_paths", console::program_kind::gallery, "takes no argument", program_about, WINDOW_WIDTH, WINDOW_HEIGHT);

@@ -30,4 +30,3 @@ void run_primes_17_square(std::span<int> table, int number, int limit);
 // all for limit 999. a <= 22000 keeps that to 8e8 subtractions: 0.3 s,
 // natively and in a browser (where 30000 took 2 s).
 constexpr int PRIMES_A_MAX = 22000;
-console::objection<primes_17_square_instance> primes_17_square_check(const primes_17_square_instance& instance);

@@ -22,5 +22,5 @@ void run(const instance& x)
 
 } // namespace
 
-const console::descriptor console::program = console::describe<fields, primes_17_square_check, run>(
+const console::descriptor console::program = console::describe<fields, console::no_conditions<instance>, run>(
     "primes_17_square", console::program_kind::console, "none beyond the ranges", program_about);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 
 #include "arith/arith.h"
+#include "console/transcript.h"
 
 const int qr15_residues[8] = {1, 7, 11, 17, 43, 49, 53, 59};
 
@@ -51,30 +51,15 @@ void run_qr_trial_division(std::span<int> table, int first, int last)
             continue;
         if (n % 5 == 0 || n % 3 == 0)
             continue;
-        std::printf("\n  %d  :  ", n);
+        console::print("\n  %d  :  ", n);
         mark_candidates(table, limit);
-        std::printf(" (%d) ", count_candidates(table, limit));
+        console::print(" (%d) ", count_candidates(table, limit));
         // Every prime factor of n lies in the eight classes: the smallest one,
         // if n is composite, is at most sqrt(n) and marked.
         const int divisor = smallest_candidate_divisor(table, n, limit);
         if (divisor != 0)
-            std::printf(" *** diviseur = %d  ***", divisor);
+            console::print(" *** diviseur = %d  ***", divisor);
         else
-            std::printf("  * %d est un nombre premier", n);
+            console::print("  * %d est un nombre premier", n);
     }
-}
-
-console::objection<qr_trial_division_instance> qr_trial_division_check(const qr_trial_division_instance& instance)
-{
-    const int first = instance.first;
-    const int last = instance.last;
-    if (first % 2 == 0)
-        return {&qr_trial_division_instance::first, "doit etre impair"};
-    if (first > last)
-        return {&qr_trial_division_instance::first, "ne doit pas depasser last"};
-    // The odd n from first to first + 2 (count - 1) <= last.
-    const std::int64_t count = (last - first) / 2 + 1;
-    if (count * (first + count - 1) > QR_WORK_MAX)
-        return {&qr_trial_division_instance::last, "demande trop de calcul : la somme des n examines passe " + std::to_string(QR_WORK_MAX)};
-    return {};
 }

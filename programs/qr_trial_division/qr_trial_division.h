@@ -39,9 +39,3 @@ void run_qr_trial_division(std::span<int> table, int first, int last);
 // With PRIME_TABLE_SIZE entries, the sieve's limit floor(sqrt(n)) + 1 is at
 // most PRIME_TABLE_SIZE - 1 below 999^2.
 constexpr int QR_N_MAX = (PRIME_TABLE_SIZE - 1) * (PRIME_TABLE_SIZE - 1) - 1;
-
-// The instance: first, then last (300725 and 300999 compiled in), from 1 to
-// QR_N_MAX. first is odd: the trial divisors are odd primes, so an even n
-// would pass for prime. first <= last, and the sum of the odd n from first to
-// last, the most that has_sqrt_15 can cost, is at most QR_WORK_MAX.
-console::objection<qr_trial_division_instance> qr_trial_division_check(const qr_trial_division_instance& instance);

@@ -33,4 +33,3 @@ constexpr int UNITS_MAX = 1000;
 // arith::PLAIN_MODULUS_MAX, where the squares j*j stop being plain int products. The
 // work, an exchange sort of at most 1000 squares, is a few milliseconds.
 constexpr int RESIDUES_N_MAX = 1497;
-console::objection<residues_133_instance> residues_133_check(const residues_133_instance& instance);

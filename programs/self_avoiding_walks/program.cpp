@@ -13,11 +13,6 @@ namespace {
 struct instance {};
 constexpr std::array<console::field<instance>, 0> fields{};
 
-console::objection<instance> check(const instance&)
-{
-    return {};
-}
-
 int run(const instance&)
 {
     return run_self_avoiding_walks([] { SDL_Flip(screen); }, wait_key_or_quit);
@@ -25,5 +20,5 @@ int run(const instance&)
 
 } // namespace
 
-const console::descriptor console::program = console::describe<fields, check, run>(
+const console::descriptor console::program = console::describe<fields, console::no_conditions<instance>, run>(
     "self_avoiding_walks", console::program_kind::gallery, "takes no argument", program_about, WINDOW_WIDTH, WINDOW_HEIGHT);

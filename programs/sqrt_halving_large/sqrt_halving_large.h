@@ -19,10 +19,3 @@ struct sqrt_halving_large_instance {
 // plain int products they are right for 9964 modulo 57649 (391155210 and
 // 45495025), but not for many other numbers modulo 57649 (a = 4 gives 57647^2).
 void run_sqrt_halving_large(const sqrt_halving_large_instance& instance);
-
-// The instance: a, then p (9964 and 57649 compiled in). p is an odd prime up
-// to arith::GUARDED_MODULUS_MAX, the guarded routines' bound, and p = 1 mod 4, as in
-// sqrt_halving_small. 1 <= a < p, as there: the self-check compares r^2 mod p
-// with a itself, and a = 0 is a square that the criterion calls a
-// non-residue. A non-residue a is answered by " a n'est pas un carre ".
-console::objection<sqrt_halving_large_instance> sqrt_halving_large_check(const sqrt_halving_large_instance& instance);

@@ -35,12 +35,3 @@ void run_halving_root(int p, int a);
 // run_halving_root (p, a). Without such a prime it prints
 // "\n  aucun premier egal a 1 [256] a partir de l'indice <start_index> " instead.
 void run_sqrt_halving_sieved(std::span<int> table, int limit, int start_index, int a);
-
-// The instance: a, then the index from which the prime is chosen (9961 and
-// 3500 compiled in). Every prime the choice can give is 1 mod 256, so odd and
-// 1 mod 4 as the halving needs. 1 <= a < p, the prime chosen, as in
-// sqrt_tonelli: the self-check compares r^2 mod p with a itself, and a = 0 is
-// a square that the criterion calls a non-residue. An index past the last
-// prime that is 1 mod 256 (39937, at index 4197) chooses none, and
-// the transcript says so.
-console::objection<sqrt_halving_sieved_instance> sqrt_halving_sieved_check(const sqrt_halving_sieved_instance& instance);

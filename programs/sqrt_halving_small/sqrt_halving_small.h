@@ -17,13 +17,3 @@ struct sqrt_halving_small_instance {
 // identity, and the check then mostly says FAUX. Every product is of two values
 // below 46341 (p <= 46341, 0 <= a <= 46340).
 void run_sqrt_halving_small(const sqrt_halving_small_instance& instance);
-
-// The instance: a, then p (22 and 89 compiled in). p is an odd prime up to
-// arith::PLAIN_MODULUS_MAX, so that every product of two residues is a plain int
-// product, and p = 1 mod 4, so that the start exponent (p-1)/2 of a is even
-// and its first halving exact (the method has no answer for p = 3 mod 4, only
-// a broken identity and a false root). 1 <= a < p, as in
-// sqrt_tonelli: the self-check compares r^2 mod p with a itself, and a = 0 is
-// a square that the criterion calls a non-residue. A non-residue a is
-// answered by " a n'est pas un carre ".
-console::objection<sqrt_halving_small_instance> sqrt_halving_small_check(const sqrt_halving_small_instance& instance);

@@ -21,11 +21,3 @@ void run_sqrt_pow2(const sqrt_pow2_instance& instance);
 // The last power of two: every root is below 2^last, so the checks' squares
 // stay below 2^30 as plain int products; roots up to 2^16 - 1 would not fit.
 constexpr int LAST_EXPONENT_MAX = 15;
-
-// The instance: a, then the last exponent k (57 and 15 compiled in), from the
-// first lifted power 2^4 to 2^LAST_EXPONENT_MAX. Any int a whose remainder
-// modulo 8 is 1: an odd square is 1 mod 8, the lifting starts from the root
-// 1 of x^2 = a mod 8, and no other a has the four roots x, x + m, m - x,
-// 2m - x that the program lists (an even a has roots of another form, an
-// odd one not 1 mod 8 none). A negative a is fine: -7 has 2-adic roots.
-console::objection<sqrt_pow2_instance> sqrt_pow2_check(const sqrt_pow2_instance& instance);

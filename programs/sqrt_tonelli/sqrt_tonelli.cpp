@@ -1,16 +1,16 @@
 #include "sqrt_tonelli.h"
 
-#include <cstdio>
 
 #include "arith/arith.h"
+#include "console/transcript.h"
 
 namespace {
 
 void print_pass(int j, int z, int w, int v, int p)
 {
-    std::printf("\n\n  j=%2.d  z=%5.d  w=%5.d  v=%5.d", j, z, w, v);
+    console::print("\n\n  j=%2.d  z=%5.d  w=%5.d  v=%5.d", j, z, w, v);
     const int order = arith::int_pow(2, j - 1);
-    std::printf("    *** %d  %d ***", arith::mod_pow(w, order, p), arith::mod_pow(z, order, p));
+    console::print("    *** %d  %d ***", arith::mod_pow(w, order, p), arith::mod_pow(z, order, p));
 }
 
 // Least i in [0, j) with w^(2^i) = 1, each candidate by a fresh power of w;
@@ -29,14 +29,14 @@ void run_sqrt_tonelli(const sqrt_tonelli_instance& instance)
 {
     const int a = instance.a;
     const int p = instance.p;
-    std::printf("\n  p = %d ", p);
-    std::printf("   a = %d\n\n", a);
+    console::print("\n  p = %d ", p);
+    console::print("   a = %d\n\n", a);
     if (arith::euler_criterion(a, p) == -1) {
-        std::printf(" %d n'est pas un carre ", a);
+        console::print(" %d n'est pas un carre ", a);
         return;
     }
     const int h = arith::least_nonresidue(p);
-    std::printf(" h = %d ", h);
+    console::print(" h = %d ", h);
 
     // p - 1 = 2^j q with q odd.
     int j = 0;
@@ -45,7 +45,7 @@ void run_sqrt_tonelli(const sqrt_tonelli_instance& instance)
         ++j;
         q /= 2;
     } while (q % 2 == 0);
-    std::printf("   j= %d q= %d\n", j, q);
+    console::print("   j= %d q= %d\n", j, q);
 
     // v^2 = a w, w of order dividing 2^(j-1), z of order exactly 2^j.
     int z = arith::mod_pow(h, q, p);
@@ -64,16 +64,7 @@ void run_sqrt_tonelli(const sqrt_tonelli_instance& instance)
         print_pass(j, z, w, v, p);
     }
 
-    std::printf(" \n\n Racine carree de %d modulo %d = %d\n", a, p, v);
+    console::print(" \n\n Racine carree de %d modulo %d = %d\n", a, p, v);
     if (arith::reduce_by_subtraction(v * v, p) != a)
-        std::printf("FAUX");
-}
-
-console::objection<sqrt_tonelli_instance> sqrt_tonelli_check(const sqrt_tonelli_instance& instance)
-{
-    if (!arith::is_odd_prime(instance.p))
-        return {&sqrt_tonelli_instance::p, "doit etre un nombre premier impair"};
-    if (instance.a >= instance.p)
-        return {&sqrt_tonelli_instance::a, "doit etre inferieur a p"};
-    return {};
+        console::print("FAUX");
 }

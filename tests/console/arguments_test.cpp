@@ -147,7 +147,8 @@ TEST(ReadInstance, HelpListsEveryParameterWithItsRangeAndDefault)
                        "\n"
                        "Conditions: hi above lo\n"
                        "\n"
-                       "Sans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n");
+                       "Sans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n"
+                       "Avec --explain, chaque ligne est suivie de son explication (en anglais).\n");
     }
 }
 
