@@ -1,8 +1,8 @@
 #!/bin/sh
 # Writes a program's man page, in man(7) troff, from what the program says of
 # itself: its descriptor (PROGRAM --parameters: name, kind, usage, parameters
-# with their ranges and defaults, conditions, window, about text) and the
-# one-line DESCRIPTION of the catalogue.
+# with their ranges and defaults, conditions, window, about text, options)
+# and the one-line DESCRIPTION of the catalogue.
 #   man_page.sh PROGRAM DESCRIPTION VERSION OUTPUT
 # The descriptor is data: every text of it is escaped for troff (backslashes,
 # hyphens, a leading '.' or '\''). The page is UTF-8, as Debian's man pages
@@ -93,6 +93,7 @@ BEGIN {
     for (i = 1; i < 256; i++) byte[sprintf("%c", i)] = i
     if (name !~ /^[a-z][a-z0-9_]*$/) fail("the program name " name " is not a plain word")
     parameters = 0
+    options = 0
     reading = 1
 }
 $1 == "program" {
@@ -144,6 +145,19 @@ $1 == "window" {
     height = $3
     next
 }
+$1 == "option" {
+    if (NF != 3) fail("an option record has " NF - 1 " fields, not 2")
+    if ($2 !~ /^--[a-z][a-z-]*$/) fail("an option that is not a --word")
+    if ($2 == "--help" || $2 == "--parameters") fail("the option " $2 ", which every program has")
+    if ($3 == "") fail("the option " $2 " has no meaning")
+    texts(3)
+    for (i = 1; i <= options; i++)
+        if (option_flag[i] == $2) fail("the option " $2 " twice")
+    options++
+    option_flag[options] = $2
+    option_meaning[options] = $3
+    next
+}
 $1 == "about" {
     once($1)
     if (NF != 2 || $2 == "") fail("the about record has no text")
@@ -193,13 +207,15 @@ END {
             if (token == parameter_name[i]) known = 1
         synopsis = synopsis " " lead (known ? "\\fI" troff(token) "\\fR" : troff(token)) trail
     }
-    print synopsis
+    for (i = 1; i <= options; i++)
+        switches = switches " [\\fB" troff(option_flag[i]) "\\fR]"
+    print synopsis switches
     if (parameters > 0) {
         print ".br"
         synopsis = "\\fB" name "\\fR"
         for (i = 1; i <= parameters; i++)
             synopsis = synopsis " [\\fB" parameter_name[i] "=\\fR\\fIvalue\\fR]"
-        print synopsis
+        print synopsis switches
     }
     print ".br"
     print "\\fB" name " \\-\\-help\\fR"
@@ -253,9 +269,12 @@ END {
     }
 
     print ".SH OPTIONS"
-    print "Each option is taken alone: given with any other argument it is refused, with exit status 2."
+    print "\\fB\\-\\-help\\fR and \\fB\\-\\-parameters\\fR are each taken alone: with any other"
+    print "argument they are refused, with exit status 2."
+    if (options > 0)
+        print "The other options go with any instance, before or after its values."
     print ".TP"
-    print "\\fB\\-\\-help\\fR"
+    print "\\fB\\-h\\fR, \\fB\\-\\-help\\fR"
     if (parameters > 0)
         print "Prints the usage, each parameter with its meaning, range and default, and the conditions, then exits."
     else
@@ -263,7 +282,13 @@ END {
     print ".TP"
     print "\\fB\\-\\-parameters\\fR"
     print "Prints the same for machines, one tab\\-separated record per line (program, kind,"
-    print "usage, parameters, conditions, window, about), then exits; this page is written from it."
+    print "usage, parameters, conditions, window, about, options), then exits; this page is written"
+    print "from it."
+    for (i = 1; i <= options; i++) {
+        print ".TP"
+        print "\\fB" troff(option_flag[i]) "\\fR"
+        print "With it the program " troff(option_meaning[i]) "."
+    }
 
     print ".SH KEYS"
     if (kind == "console") {
@@ -303,11 +328,14 @@ END {
     print "128 plus the signal\047s number."
 
     print ".SH EXAMPLES"
-    example(name, parameters > 0 ? "The compiled\\-in instance." : (kind == "console" ? "Its computation." : "Its gallery, in a window."))
+    first = parameters > 0 ? "The compiled\\-in instance" : (kind == "console" ? "Its computation" : "Its gallery, in a window")
+    example(name, first ".")
     if (parameters > 0) {
         example(positional, "The same instance, every value given in the order of the synopsis.")
         example(named, "The same instance again, its parameters named, in another order.")
     }
+    for (i = 1; i <= options; i++)
+        example(name " " option_flag[i], first "; the program " troff(option_meaning[i]) ".")
     if (kind == "console")
         example(name " </dev/null >transcript.txt", "The transcript in a file, the pause answered by the end of the input.")
     example(name " --help", "Its usage and parameters.")

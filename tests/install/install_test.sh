@@ -219,6 +219,12 @@ for name in "${programs[@]}"; do
         elif [[ $command == *--help ]]; then
             [ "$(head -n 1 "$result")" = "usage: $(awk -F '\t' '$1 == "usage" { print $2 }' "$work/$name.parameters")" ] ||
                 fail "$name's example '$command' does not print its usage first"
+        elif [[ " $command " == *" --"* ]]; then
+            # An option adds to the transcript: its lines all there, in order.
+            awk 'NR == FNR { wanted[++lines] = $0; next } next_line <= lines && $0 == wanted[next_line + 0] { next_line++ }
+                 BEGIN { next_line = 1 } END { exit next_line <= lines }' \
+                "$root/tests/$name/$name.expected" "$result" ||
+                fail "$name's example '$command' does not print the compiled-in transcript's lines in order"
         elif ! cmp -s "$result" "$root/tests/$name/$name.expected"; then
             fail "$name's example '$command' does not print the compiled-in transcript"
         fi

@@ -115,6 +115,12 @@ sqrt_tonelli|/^conditions\t/d|parameters and no conditions record
 sqrt_tonelli|$s/$/\nwindow\t800\t600/|a console program with a window record
 lattice_paths|/^window\t/d|a gallery without its window record
 lattice_paths|s/^window\t800\t600$/window\t800/|a window record without its height
+sqrt_tonelli|s/^option\t--explain\t.*/option\t--explain/|an option record without its meaning
+sqrt_tonelli|s/^option\t--explain\t/option\t--explain\tit\t/|an option record of three fields
+sqrt_tonelli|s/^option\t--explain\t.*/option\t--explain\t/|an option record whose meaning is empty
+sqrt_tonelli|s/^option\t--explain\t/option\texplain\t/|an option that is not a --word
+sqrt_tonelli|s/^option\t--explain\t/option\t--help\t/|an option record for --help
+sqrt_tonelli|/^option\t/p|an option given twice
 sqrt_tonelli|/^about\t/d|no about record
 sqrt_tonelli|s/^about\t.*/about\t/|an empty about text
 sqrt_tonelli|s/carree$/carr\xc3/|a lead byte that ends the text

@@ -33,7 +33,9 @@ check_page() {
     sed 's/^ *//' "$rendered.raw" >"$rendered"
 
     expected_lines+=("$name - $description")
-    expected_lines+=("$(awk -F '\t' '$1 == "usage" { print $2 }' "$descriptor")")
+    # The usage, then each option that goes with it.
+    expected_lines+=("$(awk -F '\t' '$1 == "usage" { usage = $2 } $1 == "option" { options = options " [" $2 "]" }
+                          END { print usage options }' "$descriptor")")
     expected_lines+=("$(awk -F '\t' '$1 == "about" { print $2 }' "$descriptor")")
     local record field2 field3 field4 field5 field6 parameters=0 conditions=0
     while IFS=$'\t' read -r record field2 field3 field4 field5 field6; do
@@ -51,6 +53,9 @@ check_page() {
             else
                 expected_lines+=("Besides the ranges of its parameters, an instance must satisfy: $field2.")
             fi
+            ;;
+        option)
+            expected_lines+=("$field2" "With it the program $field3.")
             ;;
         window)
             grep -qF "It opens a window of $field2 × $field3 pixels" "$rendered" || problem "no window of $field2 × $field3"
