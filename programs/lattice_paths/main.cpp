@@ -4,8 +4,8 @@
 
 int SDL_main(int, char*[])
 {
-    if (!open_window("lattice_paths"))
+    if (!raster::open_window("lattice_paths"))
         return 1;
-    run_lattice_paths([] { SDL_Flip(screen); }, wait_key_or_quit);
+    run_lattice_paths([] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit);
     return 0;
 }

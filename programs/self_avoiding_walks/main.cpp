@@ -5,7 +5,7 @@
 
 int SDL_main(int, char*[])
 {
-    if (!open_window("self_avoiding_walks"))
+    if (!raster::open_window("self_avoiding_walks"))
         return 1;
-    return run_self_avoiding_walks([] { SDL_Flip(screen); }, wait_key_or_quit);
+    return run_self_avoiding_walks([] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit);
 }

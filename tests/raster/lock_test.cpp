@@ -8,6 +8,8 @@
 #include "picture.h"
 #include "raster.h"
 
+using namespace raster;
+
 namespace {
 
 SDL_Surface* guarded = nullptr;
