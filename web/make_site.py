@@ -60,7 +60,7 @@ def main():
     build, site = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     site.mkdir(parents=True, exist_ok=True)
     style = (WEB / 'style.css').read_text(encoding='utf-8')
-    page_script = inline_script(WEB / 'page.js')
+    page_script = inline_script(ROOT / 'lib' / 'web' / 'page.js')
     head = template('head.html')
     page = template('page.html')
     parts = {kind: (WEB / f'{kind}.html').read_text(encoding='utf-8') for kind in ('console', 'gallery')}
