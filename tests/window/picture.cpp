@@ -21,12 +21,13 @@ char colour_char(Uint8 r, Uint8 g, Uint8 b)
     return '?';
 }
 
+// A surface that must be locked and cannot be has no pixel memory to read.
 template <class Visit>
 void for_each_rgb(SDL_Surface* surface, Visit&& visit)
 {
     const bool locked = SDL_MUSTLOCK(surface);
-    if (locked)
-        SDL_LockSurface(surface);
+    if (locked && SDL_LockSurface(surface) != 0)
+        throw std::runtime_error(std::string("SDL_LockSurface: ") + SDL_GetError());
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
                                                           y * surface->pitch);
