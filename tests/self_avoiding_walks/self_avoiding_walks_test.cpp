@@ -1,4 +1,5 @@
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -165,7 +166,6 @@ std::vector<PixelSet> new_black;      // per figure: pixels that turned black
 std::vector<PixelSet> missing_black;  // per figure: its expected pixels not black after it
 Picture page_of_walk_121;
 std::vector<Uint32> before_figure;  // the surface as the previous figure left it
-int output_fd = -1;
 
 // A figure touches a few rows of its tile: whole rows that are unchanged since
 // the previous figure are passed over with one comparison, the others are
@@ -200,11 +200,12 @@ void record_page()
 {
     pages.push_back(picture_of(raster::screen));
     figures_at_wait.push_back(static_cast<int>(new_black.size()));
-    // What has reached standard output, without flushing it here.
+    // What has reached standard output, a file while the gallery runs,
+    // without flushing it here.
     struct stat info{};
-    fstat(output_fd, &info);
+    ASSERT_EQ(fstat(STDOUT_FILENO, &info), 0) << std::strerror(errno);
     std::string text(info.st_size, '\0');
-    pread(output_fd, text.data(), text.size(), 0);
+    ASSERT_EQ(pread(STDOUT_FILENO, text.data(), text.size(), 0), info.st_size) << std::strerror(errno);
     written_at_wait.push_back(text);
 }
 
@@ -235,18 +236,7 @@ protected:
     // Runs the gallery with standard output going to a file; returns what it wrote.
     static std::string run(int& status)
     {
-        std::fflush(stdout);
-        std::FILE* sink = std::tmpfile();
-        output_fd = fileno(sink);
-        const int saved = dup(STDOUT_FILENO);
-        dup2(output_fd, STDOUT_FILENO);
-        status = run_self_avoiding_walks(record_figure, record_page);
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
-        std::string text = read_file("/proc/self/fd/" + std::to_string(output_fd));
-        std::fclose(sink);
-        return text;
+        return capture_stdout([&status] { status = run_self_avoiding_walks(record_figure, record_page); });
     }
 };
 
@@ -304,8 +294,8 @@ TEST_F(SelfAvoidingWalks, UnwritableCountFailsWithOneLineOnStandardError)
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
-        dup2(fileno(errors), STDERR_FILENO);
+        child_redirect(child_open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        child_redirect(fileno(errors), STDERR_FILENO);
         _exit(run_self_avoiding_walks([] {}, [] {}));
     }
     int status = 0;
