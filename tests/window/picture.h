@@ -3,7 +3,7 @@
 // '?' any other colour.
 //
 // The expected pages are kept as text: a header line naming the window's size
-//   window 800 x 600, white outside columns L ... R, rows T ... B
+//   window W x H, white outside columns L ... R, rows T ... B
 // the legend line, then rows T ... B, each the characters of columns L ... R.
 #pragma once
 
