@@ -1,4 +1,6 @@
-#include "arith.h"
+#include "arith/arith.h"
+
+namespace arith {
 
 namespace {
 
@@ -37,3 +39,5 @@ int binary_gcd(int u_in, int v_in)
     }
     return static_cast<int>(k * u);
 }
+
+} // namespace arith

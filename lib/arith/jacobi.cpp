@@ -1,6 +1,9 @@
-#include "arith.h"
+// The Jacobi symbol by reciprocity: factors 2 by the supplementary law
+// (2/b) = -1 exactly when b = 3 or 5 mod 8, odd pairs by (a/b)(b/a) = -1
+// exactly when both are 3 mod 4, and (b/a) = (b mod a / a).
+#include "arith/arith.h"
 
-#include <cstdio>
+namespace arith {
 
 namespace {
 
@@ -62,30 +65,7 @@ void swap_roles(int& a, int& b)
 
 } // namespace
 
-int jacobi(int a, int b)
-{
-    if (!has_symbol_to_reduce(b))
-        return symbol_without_reduction(b);
-    int s = 1;
-    a = reduce_numerator(a, b);
-    if (a == 0)
-        return 0;
-    for (;;) {
-        if (binary_gcd(a, b) != 1)
-            return 0;
-        if (a == 1)
-            return s;
-        if (a == 2)
-            return two_is_nonresidue(b) ? -s : s;
-        strip_twos(a, b, s);
-        if (both_three_mod_four(a, b))
-            s = -s;
-        if (a != 1)
-            swap_roles(a, b);
-    }
-}
-
-int jacobi_traced(int a, int b)
+int jacobi(int a, int b, jacobi_report report)
 {
     if (!has_symbol_to_reduce(b))
         return symbol_without_reduction(b);
@@ -107,8 +87,11 @@ int jacobi_traced(int a, int b)
         if (a == 1)
             return s;
         swap_roles(a, b);
-        std::printf("\n %d (%d %d)", s, a, b);
+        if (report != nullptr)
+            report(s, a, b);
         if (a == 1)
             return s;
     }
 }
+
+} // namespace arith

@@ -1,6 +1,8 @@
-#include "arith.h"
+#include "arith/arith.h"
 
 #include <cstddef>
+
+namespace arith {
 
 namespace {
 
@@ -52,3 +54,5 @@ void sieve_primes(std::span<int> table, int limit)
         }
     }
 }
+
+} // namespace arith

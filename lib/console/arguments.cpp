@@ -1,33 +1,13 @@
-#include "arguments.h"
-#include "parameters.h"
-
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-namespace {
+#include "console/program.h"
 
-// What a user typed, shown back as text: printable ASCII kept, every other
-// byte as \xNN, and no more than 40 bytes of it.
-std::string shown(const char* typed)
-{
-    std::string text;
-    const std::size_t length = std::strlen(typed);
-    for (std::size_t i = 0; i < length && i < 40; ++i) {
-        const auto byte = static_cast<unsigned char>(typed[i]);
-        if (byte >= 0x20 && byte < 0x7f) {
-            text += static_cast<char>(byte);
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            text += escaped;
-        }
-    }
-    if (length > 40)
-        text += "...";
-    return text;
-}
+namespace console {
+
+namespace {
 
 // A plain decimal integer: an optional '-' and one to ten digits, nothing
 // else. Ten digits fit in 64 bits, so the range check that follows is exact.
@@ -46,35 +26,6 @@ bool plain_integer(const char* text, long long& value)
     return true;
 }
 
-int refuse(const char* program, const std::string& typed, const std::string& condition)
-{
-    std::fprintf(stderr, "%s: %s : %s\n", program, typed.c_str(), condition.c_str());
-    return 2;
-}
-
-void print_usage(const char* program, std::span<const parameter> parameters)
-{
-    std::printf("usage: %s [", program);
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        std::printf(i == 0 ? "%s" : " %s", parameters[i].name);
-    std::printf("]\n       %s", program);
-    for (const parameter& p : parameters)
-        std::printf(" %s=%d", p.name, p.value);
-    std::printf("\n\n");
-    for (const parameter& p : parameters)
-        std::printf("  %-6s %s, de %d a %d (%d par defaut)\n", p.name, p.meaning, p.least, p.most,
-                    p.value);
-    std::printf("\nSans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n");
-}
-
-int index_of(std::span<const parameter> parameters, const std::string& name)
-{
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        if (name == parameters[i].name)
-            return static_cast<int>(i);
-    return -1;
-}
-
 std::string names(std::span<const parameter> parameters)
 {
     std::string list;
@@ -86,19 +37,138 @@ std::string names(std::span<const parameter> parameters)
     return list;
 }
 
+// "sqrt_tonelli [a p]", or the bare name of a program without parameters.
+std::string usage(const descriptor& program)
+{
+    std::string text = program.name;
+    if (!program.parameters.empty())
+        text += " [" + names(program.parameters) + "]";
+    return text;
+}
+
+void print_help(const descriptor& program)
+{
+    std::printf("usage: %s\n", usage(program).c_str());
+    if (program.parameters.empty()) {
+        std::printf("\nAvec --explain, chaque page est suivie de son explication (en anglais).\n");
+        return;
+    }
+    std::printf("       %s", program.name);
+    for (const parameter& p : program.parameters)
+        std::printf(" %s=%d", p.name, p.value);
+    std::printf("\n\n");
+    for (const parameter& p : program.parameters)
+        std::printf("  %-6s %s, de %d a %d (%d par defaut)\n", p.name, p.meaning, p.least, p.most,
+                    p.value);
+    std::printf("\nConditions: %s\n", program.conditions);
+    std::printf("\nSans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n");
+    std::printf("Avec --explain, chaque ligne est suivie de son explication (en anglais).\n");
+}
+
+// The about text on one line: each run of blanks and line breaks becomes one blank.
+std::string one_line(const char* text)
+{
+    std::string line;
+    bool blank = false;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == ' ' || *c == '\n' || *c == '\t' || *c == '\r') {
+            blank = !line.empty();
+            continue;
+        }
+        if (blank)
+            line += ' ';
+        blank = false;
+        line += *c;
+    }
+    return line;
+}
+
+void print_parameters(const descriptor& program)
+{
+    std::printf("program\t%s\n", program.name);
+    std::printf("kind\t%s\n", program.kind == program_kind::gallery ? "gallery" : "console");
+    std::printf("usage\t%s\n", usage(program).c_str());
+    for (const parameter& p : program.parameters)
+        std::printf("parameter\t%s\t%d\t%d\t%d\t%s\n", p.name, p.value, p.least, p.most, p.meaning);
+    std::printf("conditions\t%s\n", program.conditions);
+    if (program.kind == program_kind::gallery)
+        std::printf("window\t%d\t%d\n", program.window_width, program.window_height);
+    std::printf("about\t%s\n", one_line(program.about).c_str());
+    std::printf("option\t--explain\t%s\n", program.kind == program_kind::gallery
+                                                 ? "explains each page on standard output"
+                                                 : "explains each line of the transcript");
+}
+
+int index_of(std::span<const parameter> parameters, const std::string& name)
+{
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        if (name == parameters[i].name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The flags that stand for the whole command line.
+bool is_flag(const char* argument)
+{
+    return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0 ||
+           std::strcmp(argument, "--parameters") == 0;
+}
+
 } // namespace
 
-int read_instance(const char* program, int argc, const char* const argv[],
-                  std::span<const parameter> parameters, std::span<int> values,
-                  instance_check check)
+std::string shown(const char* typed)
 {
-    // First, so that a refused instance still shows its parameters.
-    show_parameters(parameters);
+    std::string text;
+    const std::size_t length = std::strlen(typed);
+    for (std::size_t i = 0; i < length && i < SHOWN_MAX; ++i) {
+        const auto byte = static_cast<unsigned char>(typed[i]);
+        if (byte >= 0x20 && byte < 0x7f) {
+            text += static_cast<char>(byte);
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            text += escaped;
+        }
+    }
+    if (length > SHOWN_MAX)
+        text += "...";
+    return text;
+}
+
+int refuse(const char* program, const std::string& what, const std::string& condition)
+{
+    std::fprintf(stderr, "%s: %s : %s\n", program, what.c_str(), condition.c_str());
+    return 2;
+}
+
+int read_instance(const descriptor& program, int argc, const char* const argv[], std::span<int> values,
+                  bool* explain)
+{
+    const std::span<const parameter> parameters = program.parameters;
     for (std::size_t i = 0; i < parameters.size(); ++i)
         values[i] = parameters[i].value;
+    // --explain goes with any instance; the other arguments are the instance.
+    std::vector<const char*> kept = {argv[0]};
+    for (int k = 1; k < argc; ++k) {
+        if (explain != nullptr && std::strcmp(argv[k], "--explain") == 0)
+            *explain = true;
+        else
+            kept.push_back(argv[k]);
+    }
+    if (explain != nullptr && *explain && kept.size() == 2 && is_flag(kept[1]))
+        return refuse(program.name, kept[1], "s'emploie seul, sans autre argument");
+    argc = static_cast<int>(kept.size());
+    argv = kept.data();
     const int given = argc - 1;
-    if (given == 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        print_usage(program, parameters);
+    for (int k = 1; k <= given; ++k) {
+        if (!is_flag(argv[k]))
+            continue;
+        if (given > 1)
+            return refuse(program.name, argv[k], "s'emploie seul, sans autre argument");
+        if (std::strcmp(argv[k], "--parameters") == 0)
+            print_parameters(program);
+        else
+            print_help(program);
         return 0;
     }
     if (given == 0)
@@ -106,7 +176,10 @@ int read_instance(const char* program, int argc, const char* const argv[],
 
     const bool named = std::strchr(argv[1], '=') != nullptr;
     if (!named && given != static_cast<int>(parameters.size())) {
-        return refuse(program, std::to_string(given) + (given == 1 ? " argument" : " arguments"),
+        const std::string count = std::to_string(given) + (given == 1 ? " argument" : " arguments");
+        if (parameters.empty())
+            return refuse(program.name, count, "ce programme ne prend aucun argument");
+        return refuse(program.name, count,
                       "il faut aucun argument ou " + std::to_string(parameters.size()) + " (" +
                           names(parameters) + "), ou des parametres nommes");
     }
@@ -115,16 +188,18 @@ int read_instance(const char* program, int argc, const char* const argv[],
         const char* typed = argv[k];
         const char* equals = std::strchr(typed, '=');
         if ((equals != nullptr) != named)
-            return refuse(program, shown(typed),
+            return refuse(program.name, shown(typed),
                           "les arguments sont tous nommes (nom=valeur) ou aucun ne l'est");
         int index = k - 1;
         const char* text = typed;
         if (named) {
             index = index_of(parameters, std::string(typed, equals));
             if (index < 0)
-                return refuse(program, shown(typed), "parametre inconnu (" + names(parameters) + ")");
+                return refuse(program.name, shown(typed),
+                              parameters.empty() ? std::string("ce programme ne prend aucun argument")
+                                                 : "parametre inconnu (" + names(parameters) + ")");
             if (seen[index])
-                return refuse(program, shown(typed), "parametre donne deux fois");
+                return refuse(program.name, shown(typed), "parametre donne deux fois");
             seen[index] = true;
             text = equals + 1;
         }
@@ -132,17 +207,19 @@ int read_instance(const char* program, int argc, const char* const argv[],
         const std::string what = std::string(p.name) + " = " + shown(text);
         long long value = 0;
         if (!plain_integer(text, value))
-            return refuse(program, what, "doit etre un entier decimal");
+            return refuse(program.name, what, "doit etre un entier decimal");
         if (value < p.least || value > p.most)
-            return refuse(program, what,
+            return refuse(program.name, what,
                           "doit etre entre " + std::to_string(p.least) + " et " + std::to_string(p.most));
         values[index] = static_cast<int>(value);
     }
-    const refusal broken = check(values);
+    const refusal broken = program.check(values);
     if (broken.index >= 0) {
         const std::string what = std::string(parameters[broken.index].name) + " = " +
                                  std::to_string(values[broken.index]);
-        return refuse(program, what, broken.condition);
+        return refuse(program.name, what, broken.condition);
     }
     return -1;
 }
+
+} // namespace console

@@ -1,8 +1,10 @@
-#include "output.h"
+#include "console/output.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+namespace console {
 
 bool output_written(const char* program)
 {
@@ -15,3 +17,5 @@ bool output_written(const char* program)
                  errno != 0 ? std::strerror(errno) : "erreur d'ecriture");
     return false;
 }
+
+} // namespace console

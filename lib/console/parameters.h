@@ -4,8 +4,8 @@
 // platform_web.cpp, the one CMake builds for the platform.
 #pragma once
 
-#include "arguments.h"
+#include "console/program.h"
 
 #include <span>
 
-void show_parameters(std::span<const parameter> parameters);
+void show_parameters(std::span<const console::parameter> parameters);

@@ -1,10 +1,13 @@
 // The console programs' platform layer on a desktop: the closing pause's key
 // from standard input, which a terminal gives as soon as it is pressed and a
-// file or a pipe as it is; and no form for the parameters, the instance being
-// typed on the command line.
+// file or a pipe as it is; the explanations dimmed on a terminal that can;
+// and no form for the parameters, the instance being typed on the command
+// line.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <termios.h>
 #include <unistd.h>
@@ -129,4 +132,10 @@ void wait_for_key()
         std::getchar();
 }
 
-void show_parameters(std::span<const parameter>) {}
+bool terminal_dims_text()
+{
+    const char* term = std::getenv("TERM");
+    return isatty(STDOUT_FILENO) && term != nullptr && std::strcmp(term, "dumb") != 0;
+}
+
+void show_parameters(std::span<const console::parameter>) {}

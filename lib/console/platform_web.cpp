@@ -15,10 +15,16 @@ void wait_for_key()
     page_running();
 }
 
+// The page shows explanations in a style of its own.
+bool terminal_dims_text()
+{
+    return false;
+}
+
 // On the web page, each parameter becomes one field of the instance form,
 // bounded by its range; the page fills it from its address or the default.
-void show_parameters(std::span<const parameter> parameters)
+void show_parameters(std::span<const console::parameter> parameters)
 {
-    for (const parameter& p : parameters)
+    for (const console::parameter& p : parameters)
         page_parameter(p.name, p.value, p.least, p.most, p.meaning);
 }

@@ -8,8 +8,9 @@
 namespace raster {
 
 // The window's size in pixels and the bits of each pixel. The one place the
-// size is written: the tests, the window tests' scripts (through the pages
-// they draw) and the web canvas (sized by SDL_SetVideoMode) take it from here.
+// size is written: the galleries' descriptors (--parameters' window line),
+// the tests, the window tests' scripts (through the pages they draw) and the
+// web canvas (sized by SDL_SetVideoMode) take it from here.
 constexpr int window_width = 800;
 constexpr int window_height = 600;
 constexpr int window_depth = 32;
@@ -130,6 +131,9 @@ void for_each_circle_pixel(int cx, int cy, int radius, Visit&& visit)
 
 } // namespace raster
 
-// The entry of a gallery, called by the start-up layer (library raster_main,
-// main.cpp), which supplies main and shuts SDL down once it has returned.
+// The entry of every gallery (gallery.cpp), called by the start-up layer
+// (library raster_main, main.cpp), which supplies main and shuts SDL down
+// once it has returned: the instance of console::program read from the
+// arguments (--help, --parameters and refusals as for a console program),
+// the window opened, the program run.
 extern "C" int SDL_main(int argc, char* argv[]);

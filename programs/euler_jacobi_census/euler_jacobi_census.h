@@ -4,28 +4,17 @@
 
 #include <span>
 
-#include "arguments.h"
+#include "console/program.h"
 
-constexpr int FACTOR_SLOTS = 100;
+// The instance, its parameters in the order the command line takes them.
+struct euler_jacobi_census_instance {
+    int limit;
+};
 
 // The number under examination.
 extern int current_n;
-// The last factorize: distinct primes in increasing order with their
-// exponents, factor_count valid slots from slot 0.
-extern int factor_primes[FACTOR_SLOTS];
-extern int factor_exponents[FACTOR_SLOTS];
-extern int factor_count;
 
-// 1 when n >= 2 is prime, else 0: trial division by 2, 3 and the pairs 6m - 1, 6m + 1.
-int is_prime(int n);
-
-// Fills the factor tables with the factorisation of n >= 1 (no slot for n = 1).
-void factorize(int n);
-
-// Euler's phi(n) for n >= 1, from factorize.
-int totient(int n);
-
-// The bases i in [2, n - 1] with jacobi(i, n), -1 read as n - 1, equal to
+// The bases i in [2, n - 1] with arith::jacobi(i, n), -1 read as n - 1, equal to
 // i^((n-1)/2) mod n; n odd, 3 <= n <= 46341.
 int agreement_count(int n);
 
@@ -44,7 +33,5 @@ void run_euler_jacobi_census(int first, int last);
 // 2 log2 N products each, every product reduced by up to N subtractions: the
 // census grows as the cube of its limit. Up to 1200 it stays well within a
 // second, natively (0.34 s) and in a browser (0.4 s, where 1500 took 2 s), far
-// below PLAIN_MODULUS_MAX, where the products stop being plain.
+// below arith::PLAIN_MODULUS_MAX, where the products stop being plain.
 constexpr int CENSUS_LIMIT_MAX = 1200;
-extern const parameter euler_jacobi_census_parameters[1];
-refusal euler_jacobi_census_check(std::span<const int> instance);

@@ -1,11 +1,11 @@
 #include "hensel_pow7.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <string>
 
-#include "arith.h"
+#include "arith/arith.h"
+#include "console/transcript.h"
 
 namespace {
 
@@ -28,82 +28,39 @@ bool is_root(int r, int number, int P)
 
 } // namespace
 
-int mod_inverse(int a, int m)
+void run_hensel_pow7(const hensel_pow7_instance& instance)
 {
-    int s = 1;
-    int t = 0;
-    int u = a;
-    int v = m;
-    while (v != 0) {
-        const int q = u / v;
-        const int r = u - q * v;
-        const int next = s - q * t;
-        s = t;
-        t = next;
-        u = v;
-        v = r;
-    }
-    // a s = u mod m throughout, and a negative a can end on u = -1: the
-    // inverse is then -s.
-    if (u < 0)
-        s = -s;
-    while (s >= m)
-        s -= m;
-    while (s < 0)
-        s += m;
-    return s;
-}
-
-void run_hensel_pow7(int number, int p, int last)
-{
-    int a = 1;
-    while (a < p && static_cast<std::int64_t>(a) * a % p != number)
-        ++a;
+    const int number = instance.n;
+    const int p = instance.p;
+    const int last = instance.k;
+    // The check has made number a nonzero square modulo p: the search finds
+    // its smaller root a, and b = p - a is the other. A number without a root
+    // (which the check refuses) leaves a = p and b = 0, and every stage
+    // shows its failed checks.
+    int a = arith::smallest_square_root(number, p);
+    if (a < 0)
+        a = p;
     int b = p - a;
-    std::printf("\n *%d %d", a, b);
+    console::print("\n *%d %d", a, b);
 
     // The derivative 2r is inverted modulo p once: every lift of r stays
     // congruent to r modulo p.
-    const int c = mod_inverse(2 * a, p);
-    const int d = mod_inverse(2 * b, p);
-    std::printf("\n **%d %d", c, d);
+    const int c = arith::mod_inverse(2 * a, p);
+    const int d = arith::mod_inverse(2 * b, p);
+    console::print("\n **%d %d", c, d);
 
     int P = p;
     for (int i = 2; i <= last; ++i) {
         P *= p;
-        std::printf("\n p^%d = %d  ", i, P);
+        console::print("\n p^%d = %d  ", i, P);
         a = lift(a, c, number, P);
         b = lift(b, d, number, P);
-        std::printf("  %d %d", a, b);
+        console::print("  %d %d", a, b);
         if (P - a != b)
-            std::printf("   FAUX");
+            console::print("   FAUX");
         if (!is_root(a, number, P))
-            std::printf("   FFAUX");
+            console::print("   FFAUX");
         if (!is_root(b, number, P))
-            std::printf("   FFFAUX");
+            console::print("   FFFAUX");
     }
-}
-
-const parameter hensel_pow7_parameters[3] = {
-    {"n", 2, 1, PLAIN_FACTOR_MAX - 1, "le nombre dont on cherche les racines carrees"},
-    {"p", 7, 3, PLAIN_FACTOR_MAX, "le nombre premier impair dont on prend les puissances"},
-    {"k", 8, 2, LAST_EXPONENT_MAX, "l'exposant de la derniere puissance p^k"},
-};
-
-refusal hensel_pow7_check(std::span<const int> instance)
-{
-    const int n = instance[0];
-    const int p = instance[1];
-    const int k = instance[2];
-    if (is_odd_prime(p) == 0)
-        return {1, "doit etre un nombre premier impair"};
-    if (n >= p)
-        return {0, "doit etre inferieur a p"};
-    // p^k in 64 bits, stopped once it passes the int range: p <= 46340 keeps it exact.
-    std::int64_t power = 1;
-    for (int i = 0; i < k && power <= std::numeric_limits<int>::max(); ++i)
-        power *= p;
-    if (power > std::numeric_limits<int>::max())
-        return {2, "p^k doit etre au plus " + std::to_string(std::numeric_limits<int>::max())};
-    return accepted;
 }

@@ -1,25 +1,25 @@
 #include "jacobi_trace.h"
 
 #include <climits>
-#include <cstdio>
 
-#include "arith.h"
+#include "arith/arith.h"
+#include "console/transcript.h"
 
-void run_jacobi_trace(int a, int b)
+namespace {
+
+// One reciprocity step: the sign so far and the new pair.
+void print_step(int sign, int a, int b)
 {
-    // The trace lines come while the symbol is computed, before its line.
-    const int symbol = jacobi_traced(a, b);
-    std::printf("\n (%d/%d) : %d", a, b, symbol);
+    console::print("\n %d (%d %d)", sign, a, b);
 }
 
-const parameter jacobi_trace_parameters[2] = {
-    {"a", 70, INT_MIN, INT_MAX, "le numerateur"},
-    {"b", 127, 3, INT_MAX, "le denominateur, impair"},
-};
+} // namespace
 
-refusal jacobi_trace_check(std::span<const int> instance)
+void run_jacobi_trace(const jacobi_trace_instance& instance)
 {
-    if (instance[1] % 2 == 0)
-        return {1, "doit etre impair"};
-    return accepted;
+    const int a = instance.a;
+    const int b = instance.b;
+    // The trace lines come while the symbol is computed, before its line.
+    const int symbol = arith::jacobi(a, b, print_step);
+    console::print("\n (%d/%d) : %d", a, b, symbol);
 }

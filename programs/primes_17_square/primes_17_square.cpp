@@ -1,32 +1,22 @@
 #include "primes_17_square.h"
 
 #include <cstddef>
-#include <cstdio>
 
-#include "arith.h"
+#include "arith/arith.h"
+#include "console/transcript.h"
 
 void run_primes_17_square(std::span<int> table, int number, int limit)
 {
     // A limit below 2 sieves nothing and leaves the list empty.
     if (limit >= 0 && static_cast<std::size_t>(limit) >= table.size()) {
-        std::printf("\n\n limite %d : le tableau n'a que %zu entrees ", limit, table.size());
+        console::print("\n\n limite %d : le tableau n'a que %zu entrees ", limit, table.size());
         return;
     }
-    sieve_primes(table, limit);
-    std::printf("\n\n  %d est un carré pour p = ", number);
+    arith::sieve_primes(table, limit);
+    console::print("\n\n  %d est un carré pour p = ", number);
     // From index 1: the prime 2 is not examined. The list ends at its first
     // zero entry; a table of one entry has nothing at index 1.
     for (std::size_t i = 1; i < table.size() && table[i] != 0; ++i)
-        if (euler_criterion(number, table[i]) == 1)
-            std::printf("%d ", table[i]);
-}
-
-const parameter primes_17_square_parameters[2] = {
-    {"a", 17, 0, PRIMES_A_MAX, "le nombre dont on cherche les modules ou il est un carre"},
-    {"limit", 100, 0, PRIME_TABLE_SIZE - 1, "la borne des nombres premiers p examines"},
-};
-
-refusal primes_17_square_check(std::span<const int>)
-{
-    return accepted;
+        if (arith::euler_criterion(number, table[i]) == 1)
+            console::print("%d ", table[i]);
 }

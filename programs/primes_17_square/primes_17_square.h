@@ -4,7 +4,13 @@
 
 #include <span>
 
-#include "arguments.h"
+#include "console/program.h"
+
+// The instance, its parameters in the order the command line takes them.
+struct primes_17_square_instance {
+    int a;
+    int limit;
+};
 
 // The size of this program's prime table: the sieve reaches PRIME_TABLE_SIZE - 1.
 constexpr int PRIME_TABLE_SIZE = 1000;
@@ -19,10 +25,8 @@ void run_primes_17_square(std::span<int> table, int number, int limit);
 
 // The instance: a, then limit (17 and 100 compiled in). The sieve's limit is
 // at most PRIME_TABLE_SIZE - 1; a limit below 3 leaves no odd prime to list.
-// mod_pow squares a unreduced, which is exact up to PLAIN_FACTOR_MAX, but that
+// arith::mod_pow squares a unreduced, which is exact up to arith::PLAIN_FACTOR_MAX, but that
 // first square costs a*a / p subtractions for each prime p, about 1.7 a*a in
 // all for limit 999. a <= 22000 keeps that to 8e8 subtractions: 0.3 s,
 // natively and in a browser (where 30000 took 2 s).
 constexpr int PRIMES_A_MAX = 22000;
-extern const parameter primes_17_square_parameters[2];
-refusal primes_17_square_check(std::span<const int> instance);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 
-#include "arith.h"
+#include "arith/arith.h"
+#include "console/transcript.h"
 
 const int qr15_residues[8] = {1, 7, 11, 17, 43, 49, 53, 59};
 
@@ -41,55 +41,25 @@ int smallest_candidate_divisor(std::span<const int> table, int n, int limit)
 
 } // namespace
 
-int has_sqrt_15(int n)
-{
-    // i*i passes 2^31 - 1 beyond i = 46340 and nears 9e10 for n ~ 3e5: one
-    // exact 64-bit square and one remainder per candidate, nothing else.
-    for (int i = 1; i < n; ++i)
-        if (std::int64_t{i} * i % n == 15)
-            return 1;
-    return 0;
-}
-
 void run_qr_trial_division(std::span<int> table, int first, int last)
 {
     for (int n = first; n <= last; n += 2) {
         // Rebuilt for every n, whether printed or not: it wipes the last marks.
         const int limit = static_cast<int>(std::sqrt(n)) + 1;
-        sieve_in_place(table, limit);
-        if (has_sqrt_15(n) != 1)
+        arith::sieve_in_place(table, limit);
+        if (arith::smallest_square_root(15, n) < 0)
             continue;
         if (n % 5 == 0 || n % 3 == 0)
             continue;
-        std::printf("\n  %d  :  ", n);
+        console::print("\n  %d  :  ", n);
         mark_candidates(table, limit);
-        std::printf(" (%d) ", count_candidates(table, limit));
+        console::print(" (%d) ", count_candidates(table, limit));
         // Every prime factor of n lies in the eight classes: the smallest one,
         // if n is composite, is at most sqrt(n) and marked.
         const int divisor = smallest_candidate_divisor(table, n, limit);
         if (divisor != 0)
-            std::printf(" *** diviseur = %d  ***", divisor);
+            console::print(" *** diviseur = %d  ***", divisor);
         else
-            std::printf("  * %d est un nombre premier", n);
+            console::print("  * %d est un nombre premier", n);
     }
-}
-
-const parameter qr_trial_division_parameters[2] = {
-    {"first", 300725, 1, QR_N_MAX, "le premier nombre examine, impair"},
-    {"last", 300999, 1, QR_N_MAX, "la borne des nombres examines"},
-};
-
-refusal qr_trial_division_check(std::span<const int> instance)
-{
-    const int first = instance[0];
-    const int last = instance[1];
-    if (first % 2 == 0)
-        return {0, "doit etre impair"};
-    if (first > last)
-        return {0, "ne doit pas depasser last"};
-    // The odd n from first to first + 2 (count - 1) <= last.
-    const std::int64_t count = (last - first) / 2 + 1;
-    if (count * (first + count - 1) > QR_WORK_MAX)
-        return {1, "demande trop de calcul : la somme des n examines passe " + std::to_string(QR_WORK_MAX)};
-    return accepted;
 }

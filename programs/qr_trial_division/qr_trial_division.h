@@ -6,7 +6,13 @@
 #include <cstdint>
 #include <span>
 
-#include "arguments.h"
+#include "console/program.h"
+
+// The instance, its parameters in the order the command line takes them.
+struct qr_trial_division_instance {
+    int first;
+    int last;
+};
 
 // The size of the program's prime table (its main owns it), which bounds
 // the range: see QR_N_MAX.
@@ -17,11 +23,10 @@ constexpr int CANDIDATE = -1;
 
 extern const int qr15_residues[8];
 
-// 1 when some i in [1, n) has i^2 mod n = 15, else 0 (always 0 for n <= 15).
-// It costs up to n - 1 exact 64-bit squares and remainders, about 2 ns each,
-// so a range costs at most the sum of its n. QR_WORK_MAX bounds that sum: the
+// Whether 15 has a square root modulo n is arith::smallest_square_root(15, n),
+// up to n - 1 exact 64-bit squares and remainders, about 2 ns each, so a
+// range costs at most the sum of its n. QR_WORK_MAX bounds that sum: the
 // costliest accepted run, the 501 odd n from 996999, takes 0.93 s.
-int has_sqrt_15(int n);
 constexpr std::int64_t QR_WORK_MAX = 500000000;
 
 // One line for each odd n from first (odd) to last that passes both filters:
@@ -34,10 +39,3 @@ void run_qr_trial_division(std::span<int> table, int first, int last);
 // With PRIME_TABLE_SIZE entries, the sieve's limit floor(sqrt(n)) + 1 is at
 // most PRIME_TABLE_SIZE - 1 below 999^2.
 constexpr int QR_N_MAX = (PRIME_TABLE_SIZE - 1) * (PRIME_TABLE_SIZE - 1) - 1;
-
-// The instance: first, then last (300725 and 300999 compiled in), from 1 to
-// QR_N_MAX. first is odd: the trial divisors are odd primes, so an even n
-// would pass for prime. first <= last, and the sum of the odd n from first to
-// last, the most that has_sqrt_15 can cost, is at most QR_WORK_MAX.
-extern const parameter qr_trial_division_parameters[2];
-refusal qr_trial_division_check(std::span<const int> instance);

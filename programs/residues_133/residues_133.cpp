@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
-#include "arith.h"
+#include "arith/arith.h"
+#include "console/transcript.h"
 
 namespace {
 
@@ -28,70 +28,46 @@ void run_residues_133(int p, int q, int n, std::span<int> squares, std::span<int
     const std::size_t capacity = std::min(squares.size(), 4 * fourth_powers.size());
     std::size_t units = 0;
     for (int j = 1; j < n; ++j) {
-        if (binary_gcd(j, n) != 1)
+        if (arith::binary_gcd(j, n) != 1)
             continue;
-        std::printf(" %d ", j);
+        console::print(" %d ", j);
         if (units < capacity)
             squares[units] = j * j % n;
         ++units;
     }
     if (units > capacity) {
-        std::printf("\n\n %zu unites modulo %d : les tableaux n'en tiennent que %zu ", units, n, capacity);
+        console::print("\n\n %zu unites modulo %d : les tableaux n'en tiennent que %zu ", units, n, capacity);
         return;
     }
 
     sort_by_exchange(squares.first(units));
-    std::puts("\n");
+    console::print("\n\n");
 
     // Each residue has four square roots (two modulo p times two modulo q), so
     // the sorted squares come in runs of four.
     int residues = 0;
     for (std::size_t k = 0; k < units; k += 4) {
-        std::printf(" %d ", squares[k]);
+        console::print(" %d ", squares[k]);
         ++residues;
     }
-    std::printf(" \n Nombre de carres = %d ", residues);
+    console::print(" \n Nombre de carres = %d ", residues);
     if (residues != (p - 1) * (q - 1) / 4)
-        std::printf(" *******");
-    std::puts("\n");
+        console::print(" *******");
+    console::print("\n\n");
 
     // Upwards, each slot 4j is read before slot j <= 4j is overwritten.
     for (int j = 0; j < residues; ++j) {
         squares[j] = squares[4 * j];
         if (j == 15)
-            std::putchar('\n');
-        std::printf(" %d ", squares[j]);
+            console::print("\n");
+        console::print(" %d ", squares[j]);
     }
-    std::puts("\n");
+    console::print("\n\n");
 
     for (int j = 0; j < residues; ++j) {
         fourth_powers[j] = squares[j] * squares[j] % n;
         if (j == 13)
-            std::putchar('\n');
-        std::printf(" %d ", fourth_powers[j]);
+            console::print("\n");
+        console::print(" %d ", fourth_powers[j]);
     }
-}
-
-int smallest_prime_factor(int n)
-{
-    int d = 2;
-    while (n % d != 0 && d <= n / d)
-        ++d;
-    return n % d == 0 ? d : n;
-}
-
-const parameter residues_133_parameters[1] = {
-    {"n", 133, 15, RESIDUES_N_MAX, "le module, produit de deux nombres premiers impairs distincts"},
-};
-
-refusal residues_133_check(std::span<const int> instance)
-{
-    const int n = instance[0];
-    const int p = smallest_prime_factor(n);
-    const int q = n / p;
-    if (p == 2 || q <= p || is_odd_prime(q) == 0)
-        return {0, "doit etre le produit de deux nombres premiers impairs distincts"};
-    if ((p - 1) * (q - 1) > UNITS_MAX)
-        return {0, "a plus de " + std::to_string(UNITS_MAX) + " unites, plus que les tableaux n'en tiennent"};
-    return accepted;
 }

@@ -4,7 +4,12 @@
 
 #include <span>
 
-#include "arguments.h"
+#include "console/program.h"
+
+// The instance, its parameters in the order the command line takes them.
+struct residues_133_instance {
+    int n;
+};
 
 // Prints the transcript: the units, the sorted squares at positions 0, 4, 8, ...,
 // their count (with " *******" when it is not (p-1)(q-1)/4), those residues again
@@ -20,16 +25,11 @@ void run_residues_133(int p, int q, int n, std::span<int> squares, std::span<int
 // The room of each table: 1000 units, and so 250 residues.
 constexpr int UNITS_MAX = 1000;
 
-// The smallest prime factor of n >= 2, by trial division.
-int smallest_prime_factor(int n);
-
-// The instance: n (133 compiled in), run as p = its smallest prime factor and
+// The instance: n (133 compiled in), run as p = arith::smallest_prime_factor(n) and
 // q = n / p. Every fourth sorted square is a residue only when each residue has
 // four roots, so n is the product of two distinct odd primes; its (p-1)(q-1)
 // units must fit the tables. The largest such n is 3 * 499 = 1497 (with p = 3,
 // 2(q-1) <= 1000 leaves q <= 501; a larger p leaves a smaller q), far below
-// PLAIN_MODULUS_MAX, where the squares j*j stop being plain int products. The
+// arith::PLAIN_MODULUS_MAX, where the squares j*j stop being plain int products. The
 // work, an exchange sort of at most 1000 squares, is a few milliseconds.
 constexpr int RESIDUES_N_MAX = 1497;
-extern const parameter residues_133_parameters[1];
-refusal residues_133_check(std::span<const int> instance);

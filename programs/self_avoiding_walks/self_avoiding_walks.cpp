@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "output.h"
+#include "console/output.h"
 #include "raster.h"
 
 namespace {
@@ -108,7 +108,7 @@ int run_self_avoiding_walks(void (*show)(), void (*wait)())
 
     std::printf("  Nombre(%d)=%ld", walk_length, static_cast<long>(walk_count));
     // Out before the wait, so that the count shows while the window waits.
-    const bool written = output_written("self_avoiding_walks");
+    const bool written = console::output_written("self_avoiding_walks");
     wait();
     return written ? 0 : 1;
 }

@@ -1,66 +1,41 @@
 #include "sqrt_halving_large.h"
 
-#include <cstdio>
 
-#include "arith.h"
+#include "arith/arith.h"
+#include "console/transcript.h"
 
 namespace {
 
-// a^e1 . h^e2 mod p; the product of two residues of p > 46341 can pass 2^31 - 1.
-int power_product(int a, int e1, int h, int e2, int p)
+// One halving: the two exponents and the product they give.
+void print_halving(int a, int exp1, int h, int exp2, int product)
 {
-    return mod_mul_guarded(mod_pow_guarded(a, e1, p), mod_pow_guarded(h, e2, p), p);
+    console::print("\n\n exp1= %4.d   exp2 = %4.d", exp1, exp2);
+    console::print("   %d^%d . %d^%d = %d", a, exp1, h, exp2, product);
 }
 
 } // namespace
 
-void run_sqrt_halving_large(int p, int a)
+void run_sqrt_halving_large(const sqrt_halving_large_instance& instance)
 {
-    if (euler_criterion_guarded(a, p) == -1) {
-        std::printf(" %d n'est pas un carre ", a);
+    const int p = instance.p;
+    const int a = instance.a;
+    if (arith::euler_criterion_guarded(a, p) == -1) {
+        console::print(" %d n'est pas un carre ", a);
         return;
     }
-    const int h = least_nonresidue(p, euler_criterion_guarded);
-    std::printf(" h = %d ", h);
+    const int h = arith::least_nonresidue(p, arith::euler_criterion_guarded);
+    console::print(" h = %d ", h);
 
-    const int half = (p - 1) / 2;
-    int exp1 = half;
-    int exp2 = p - 1;
-    if (power_product(a, exp1, h, exp2, p) == 1) {
-        std::printf("\n\n exp1= %4.d   exp2 = %4.d", exp1, exp2);
-        std::printf("   %d^%d . %d^%d = 1", a, exp1, h, exp2);
+    const int exp1 = (p - 1) / 2;
+    const int exp2 = p - 1;
+    const int opening = arith::mod_mul_guarded(arith::mod_pow_guarded(a, exp1, p),
+                                               arith::mod_pow_guarded(h, exp2, p), p);
+    if (opening == 1) {
+        console::print("\n\n exp1= %4.d   exp2 = %4.d", exp1, exp2);
+        console::print("   %d^%d . %d^%d = 1", a, exp1, h, exp2);
     }
-    do {
-        exp1 /= 2;
-        exp2 /= 2;
-        // 1 or p - 1; h^half = -1 restores a^exp1 . h^exp2 = 1.
-        if (power_product(a, exp1, h, exp2, p) != 1)
-            exp2 += half;
-        std::printf("\n\n exp1= %4.d   exp2 = %4.d", exp1, exp2);
-        std::printf("   %d^%d . %d^%d = %d", a, exp1, h, exp2, power_product(a, exp1, h, exp2, p));
-        // exp1 = 0 comes only from p = 3 (exp1 = 1 halved); halving 0 again would never end.
-    } while (exp1 % 2 == 0 && exp1 != 0);
-
-    const int r = power_product(a, (exp1 + 1) / 2, h, exp2 / 2, p);
-    std::printf(" \n\nRacine carree = %d\n", r);
-    if (mod_mul_guarded(r, r, p) != a)
-        std::printf("FAUX");
-}
-
-const parameter sqrt_halving_large_parameters[2] = {
-    {"a", 9964, 1, GUARDED_MODULUS_MAX, "le nombre dont on cherche une racine carree"},
-    {"p", 57649, 3, GUARDED_MODULUS_MAX, "le module, un nombre premier egal a 1 modulo 4"},
-};
-
-refusal sqrt_halving_large_check(std::span<const int> instance)
-{
-    const int a = instance[0];
-    const int p = instance[1];
-    if (is_odd_prime(p) == 0)
-        return {1, "doit etre un nombre premier impair"};
-    if (p % 4 != 1)
-        return {1, "doit etre egal a 1 modulo 4"};
-    if (a >= p)
-        return {0, "doit etre inferieur a p"};
-    return accepted;
+    const int r = arith::halving_root_guarded(a, h, p, print_halving);
+    console::print(" \n\nRacine carree = %d\n", r);
+    if (arith::mod_mul_guarded(r, r, p) != a)
+        console::print("FAUX");
 }

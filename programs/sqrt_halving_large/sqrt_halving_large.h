@@ -2,24 +2,20 @@
 // every power and trace product formed by the overflow-guarded routines.
 #pragma once
 
-#include <span>
+#include "console/program.h"
 
-#include "arguments.h"
+// The instance, its parameters in the order the command line takes them.
+struct sqrt_halving_large_instance {
+    int a;
+    int p;
+};
 
 // Prints the transcript (no header): least non-residue h, the opening identity
 // when its product is 1, one line per halving, the root, and "FAUX" if its
 // square is not a. The method needs p = 1 mod 4; for p = 3 mod 4 the first
 // halving breaks the identity, and the check then mostly says FAUX.
 // 0 <= a <= 65535.
-// The root x . y and its square r . r are formed by mod_mul_guarded too: as
+// The root x . y and its square r . r are formed by arith::mod_mul_guarded too: as
 // plain int products they are right for 9964 modulo 57649 (391155210 and
 // 45495025), but not for many other numbers modulo 57649 (a = 4 gives 57647^2).
-void run_sqrt_halving_large(int p, int a);
-
-// The instance: a, then p (9964 and 57649 compiled in). p is an odd prime up
-// to GUARDED_MODULUS_MAX, the guarded routines' bound, and p = 1 mod 4, as in
-// sqrt_halving_small. 1 <= a < p, as there: the self-check compares r^2 mod p
-// with a itself, and a = 0 is a square that the criterion calls a
-// non-residue. A non-residue a is answered by " a n'est pas un carre ".
-extern const parameter sqrt_halving_large_parameters[2];
-refusal sqrt_halving_large_check(std::span<const int> instance);
+void run_sqrt_halving_large(const sqrt_halving_large_instance& instance);

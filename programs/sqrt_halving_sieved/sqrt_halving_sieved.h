@@ -3,10 +3,16 @@
 
 #include <span>
 
-#include "arguments.h"
+#include "console/program.h"
+
+// The instance, its parameters in the order the command line takes them.
+struct sqrt_halving_sieved_instance {
+    int a;
+    int index;
+};
 
 // The sieve's limit, and so the largest prime the program can choose: below
-// PLAIN_MODULUS_MAX, so every product of two residues is a plain int product.
+// arith::PLAIN_MODULUS_MAX, so every product of two residues is a plain int product.
 constexpr int SIEVE_LIMIT = 40000;
 // Indexes 0 .. SIEVE_LIMIT of prime_table.
 constexpr int PRIME_TABLE_SIZE = SIEVE_LIMIT + 1;
@@ -29,13 +35,3 @@ void run_halving_root(int p, int a);
 // run_halving_root (p, a). Without such a prime it prints
 // "\n  aucun premier egal a 1 [256] a partir de l'indice <start_index> " instead.
 void run_sqrt_halving_sieved(std::span<int> table, int limit, int start_index, int a);
-
-// The instance: a, then the index from which the prime is chosen (9961 and
-// 3500 compiled in). Every prime the choice can give is 1 mod 256, so odd and
-// 1 mod 4 as the halving needs. 1 <= a < p, the prime chosen, as in
-// sqrt_tonelli: the self-check compares r^2 mod p with a itself, and a = 0 is
-// a square that the criterion calls a non-residue. An index past the last
-// prime that is 1 mod 256 (39937, at index 4197) chooses none, and
-// the transcript says so.
-extern const parameter sqrt_halving_sieved_parameters[2];
-refusal sqrt_halving_sieved_check(std::span<const int> instance);

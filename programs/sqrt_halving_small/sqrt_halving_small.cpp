@@ -1,69 +1,38 @@
 #include "sqrt_halving_small.h"
 
-#include <cstdio>
 
-#include "arith.h"
+#include "arith/arith.h"
+#include "console/transcript.h"
 
 namespace {
 
-// a^e1 . h^e2 mod p.
-int power_product(int a, int e1, int h, int e2, int p)
+// One halving: the two exponents and the product they give.
+void print_halving(int a, int exp1, int h, int exp2, int product)
 {
-    return reduce_by_subtraction(mod_pow(a, e1, p) * mod_pow(h, e2, p), p);
+    console::print("\n\n exp1= %5.d   exp2 = %5.d", exp1, exp2);
+    console::print("   %d^%d . %d^%d = %d", a, exp1, h, exp2, product);
 }
 
 } // namespace
 
-void run_sqrt_halving_small(int p, int a)
+void run_sqrt_halving_small(const sqrt_halving_small_instance& instance)
 {
-    std::printf("\n  p = %d ", p);
-    std::printf("   a = %d\n\n", a);
-    if (euler_criterion(a, p) == -1) {
-        std::printf(" %d n'est pas un carre ", a);
+    const int p = instance.p;
+    const int a = instance.a;
+    console::print("\n  p = %d ", p);
+    console::print("   a = %d\n\n", a);
+    if (arith::euler_criterion(a, p) == -1) {
+        console::print(" %d n'est pas un carre ", a);
         return;
     }
-    const int h = least_nonresidue(p);
-    std::printf(" h = %d ", h);
+    const int h = arith::least_nonresidue(p);
+    console::print(" h = %d ", h);
 
-    // a^exp1 . h^exp2 = 1: a is a residue, and h^(p-1) = 1 by Fermat.
-    const int half = (p - 1) / 2;
-    int exp1 = half;
-    int exp2 = p - 1;
-    std::printf("\n\n exp1= %4.d   exp2 = %5.d", exp1, exp2);
-    std::printf("   %d^%d . %d^%d = 1", a, exp1, h, exp2);
-    do {
-        exp1 /= 2;
-        exp2 /= 2;
-        // The halved product squares to 1, so it is 1 or p - 1; h^half = -1
-        // turns p - 1 back into 1, and exp2 never passes p - 1.
-        if (power_product(a, exp1, h, exp2, p) != 1)
-            exp2 += half;
-        std::printf("\n\n exp1= %5.d   exp2 = %5.d", exp1, exp2);
-        std::printf("   %d^%d . %d^%d = %d", a, exp1, h, exp2, power_product(a, exp1, h, exp2, p));
-        // exp1 = 0 comes only from p = 3 (exp1 = 1 halved); halving 0 again would never end.
-    } while (exp1 % 2 == 0 && exp1 != 0);
-
-    // exp1 odd: a^(exp1+1) . h^exp2 = a with exp2 even, a square of a power product.
-    const int r = power_product(a, (exp1 + 1) / 2, h, exp2 / 2, p);
-    std::printf(" \n\n Racine carree de %d modulo %d = %d\n", a, p, r);
-    if (reduce_by_subtraction(r * r, p) != a)
-        std::printf("FAUX");
-}
-
-const parameter sqrt_halving_small_parameters[2] = {
-    {"a", 22, 1, PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree"},
-    {"p", 89, 3, PLAIN_MODULUS_MAX, "le module, un nombre premier egal a 1 modulo 4"},
-};
-
-refusal sqrt_halving_small_check(std::span<const int> instance)
-{
-    const int a = instance[0];
-    const int p = instance[1];
-    if (is_odd_prime(p) == 0)
-        return {1, "doit etre un nombre premier impair"};
-    if (p % 4 != 1)
-        return {1, "doit etre egal a 1 modulo 4"};
-    if (a >= p)
-        return {0, "doit etre inferieur a p"};
-    return accepted;
+    // a^((p-1)/2) . h^(p-1) = 1: a is a residue, and h^(p-1) = 1 by Fermat.
+    console::print("\n\n exp1= %4.d   exp2 = %5.d", (p - 1) / 2, p - 1);
+    console::print("   %d^%d . %d^%d = 1", a, (p - 1) / 2, h, p - 1);
+    const int r = arith::halving_root(a, h, p, print_halving);
+    console::print(" \n\n Racine carree de %d modulo %d = %d\n", a, p, r);
+    if (arith::reduce_by_subtraction(r * r, p) != a)
+        console::print("FAUX");
 }

@@ -1,7 +1,8 @@
 #include "sqrt_pow2.h"
 
-#include <cstdio>
 #include <limits>
+
+#include "console/transcript.h"
 
 namespace {
 
@@ -9,14 +10,16 @@ namespace {
 void check(int r, int c, int M)
 {
     if (r * r % M != c)
-        std::printf("FAUX");
+        console::print("FAUX");
 }
 
 } // namespace
 
-void run_sqrt_pow2(int number, int last)
+void run_sqrt_pow2(const sqrt_pow2_instance& instance)
 {
-    std::printf("\n EQUATION  X^2 = %d  modulo 2^%d\n", number, last);
+    const int number = instance.a;
+    const int last = instance.k;
+    console::print("\n EQUATION  X^2 = %d  modulo 2^%d\n", number, last);
     // x odd, 0 < x < m, x^2 = number mod m.
     int x = 1;
     int m = 8;
@@ -29,30 +32,15 @@ void run_sqrt_pow2(int number, int last)
         if (q % 2 != 0) {
             // (x + m/2)^2 = x^2 + m mod 2m for odd x and m >= 8.
             x += m / 2;
-            std::printf("\n\n modulo 2^%d :  solutions : %d %d", k, x, x + m);
+            console::print("\n\n modulo 2^%d :  solutions : %d %d", k, x, x + m);
         } else {
-            std::printf("\n\n modulo 2^%d : solutions : %d  %d", k, x, x + m);
+            console::print("\n\n modulo 2^%d : solutions : %d  %d", k, x, x + m);
         }
-        std::printf(" %d %d", m - x, 2 * m - x);
+        console::print(" %d %d", m - x, 2 * m - x);
         check(2 * m - x, c, M);
         check(x, c, M);
         check(x + m, c, M);
         check(m - x, c, M);
         m = M;
     }
-}
-
-const parameter sqrt_pow2_parameters[2] = {
-    {"a", 57, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-     "le nombre dont on cherche les racines carrees, egal a 1 modulo 8"},
-    {"k", 15, 4, LAST_EXPONENT_MAX, "l'exposant du dernier module 2^k"},
-};
-
-refusal sqrt_pow2_check(std::span<const int> instance)
-{
-    // The remainder of a negative a is negative or zero: -7 % 8 = -7.
-    const int remainder = instance[0] % 8;
-    if (remainder != 1 && remainder != -7)
-        return {0, "doit etre egal a 1 modulo 8"};
-    return accepted;
 }

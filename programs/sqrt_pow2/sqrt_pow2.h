@@ -2,9 +2,13 @@
 // root lifted from each power of two to the next.
 #pragma once
 
-#include <span>
+#include "console/program.h"
 
-#include "arguments.h"
+// The instance, its parameters in the order the command line takes them.
+struct sqrt_pow2_instance {
+    int a;
+    int k;
+};
 
 // Prints the header "\n EQUATION  X^2 = number  modulo 2^last\n", then for
 // each k = 4 .. last the solution line with the four roots x, x + m, m - x,
@@ -12,17 +16,8 @@
 // modulo 2^k. The start root 1 modulo 8 is right for number = 1 mod 8 only;
 // any other number makes the checks fail. Any int number; last <= 15 keeps
 // every square below 2^30.
-void run_sqrt_pow2(int number, int last);
+void run_sqrt_pow2(const sqrt_pow2_instance& instance);
 
 // The last power of two: every root is below 2^last, so the checks' squares
 // stay below 2^30 as plain int products; roots up to 2^16 - 1 would not fit.
 constexpr int LAST_EXPONENT_MAX = 15;
-
-// The instance: a, then the last exponent k (57 and 15 compiled in), from the
-// first lifted power 2^4 to 2^LAST_EXPONENT_MAX. Any int a whose remainder
-// modulo 8 is 1: an odd square is 1 mod 8, the lifting starts from the root
-// 1 of x^2 = a mod 8, and no other a has the four roots x, x + m, m - x,
-// 2m - x that the program lists (an even a has roots of another form, an
-// odd one not 1 mod 8 none). A negative a is fine: -7 has 2-adic roots.
-extern const parameter sqrt_pow2_parameters[2];
-refusal sqrt_pow2_check(std::span<const int> instance);

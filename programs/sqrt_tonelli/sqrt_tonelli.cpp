@@ -1,16 +1,16 @@
 #include "sqrt_tonelli.h"
 
-#include <cstdio>
 
-#include "arith.h"
+#include "arith/arith.h"
+#include "console/transcript.h"
 
 namespace {
 
 void print_pass(int j, int z, int w, int v, int p)
 {
-    std::printf("\n\n  j=%2.d  z=%5.d  w=%5.d  v=%5.d", j, z, w, v);
-    const int order = int_pow(2, j - 1);
-    std::printf("    *** %d  %d ***", mod_pow(w, order, p), mod_pow(z, order, p));
+    console::print("\n\n  j=%2.d  z=%5.d  w=%5.d  v=%5.d", j, z, w, v);
+    const int order = arith::int_pow(2, j - 1);
+    console::print("    *** %d  %d ***", arith::mod_pow(w, order, p), arith::mod_pow(z, order, p));
 }
 
 // Least i in [0, j) with w^(2^i) = 1, each candidate by a fresh power of w;
@@ -18,23 +18,25 @@ void print_pass(int j, int z, int w, int v, int p)
 int order_exponent(int w, int j, int p)
 {
     for (int i = 0; i < j; ++i)
-        if (mod_pow(w, int_pow(2, i), p) == 1)
+        if (arith::mod_pow(w, arith::int_pow(2, i), p) == 1)
             return i;
     return j;
 }
 
 } // namespace
 
-void run_sqrt_tonelli(int p, int a)
+void run_sqrt_tonelli(const sqrt_tonelli_instance& instance)
 {
-    std::printf("\n  p = %d ", p);
-    std::printf("   a = %d\n\n", a);
-    if (euler_criterion(a, p) == -1) {
-        std::printf(" %d n'est pas un carre ", a);
+    const int a = instance.a;
+    const int p = instance.p;
+    console::print("\n  p = %d ", p);
+    console::print("   a = %d\n\n", a);
+    if (arith::euler_criterion(a, p) == -1) {
+        console::print(" %d n'est pas un carre ", a);
         return;
     }
-    const int h = least_nonresidue(p);
-    std::printf(" h = %d ", h);
+    const int h = arith::least_nonresidue(p);
+    console::print(" h = %d ", h);
 
     // p - 1 = 2^j q with q odd.
     int j = 0;
@@ -43,42 +45,26 @@ void run_sqrt_tonelli(int p, int a)
         ++j;
         q /= 2;
     } while (q % 2 == 0);
-    std::printf("   j= %d q= %d\n", j, q);
+    console::print("   j= %d q= %d\n", j, q);
 
     // v^2 = a w, w of order dividing 2^(j-1), z of order exactly 2^j.
-    int z = mod_pow(h, q, p);
-    int v = mod_pow(a, (q + 1) / 2, p);
-    int w = mod_pow(a, q, p);
+    int z = arith::mod_pow(h, q, p);
+    int v = arith::mod_pow(a, (q + 1) / 2, p);
+    int w = arith::mod_pow(a, q, p);
     print_pass(j, z, w, v, p);
     while (w > 1) {
         const int i = order_exponent(w, j, p);
         if (i == j)
             break;
-        const int b = mod_pow(z, int_pow(2, j - i - 1), p);
-        z = reduce_by_subtraction(b * b, p);
-        v = reduce_by_subtraction(v * b, p);
-        w = reduce_by_subtraction(w * z, p);
+        const int b = arith::mod_pow(z, arith::int_pow(2, j - i - 1), p);
+        z = arith::reduce_by_subtraction(b * b, p);
+        v = arith::reduce_by_subtraction(v * b, p);
+        w = arith::reduce_by_subtraction(w * z, p);
         j = i;
         print_pass(j, z, w, v, p);
     }
 
-    std::printf(" \n\n Racine carree de %d modulo %d = %d\n", a, p, v);
-    if (reduce_by_subtraction(v * v, p) != a)
-        std::printf("FAUX");
-}
-
-const parameter sqrt_tonelli_parameters[2] = {
-    {"a", 9961, 1, PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree"},
-    {"p", 36097, 3, PLAIN_MODULUS_MAX, "le module, un nombre premier impair"},
-};
-
-refusal sqrt_tonelli_check(std::span<const int> instance)
-{
-    const int a = instance[0];
-    const int p = instance[1];
-    if (is_odd_prime(p) == 0)
-        return {1, "doit etre un nombre premier impair"};
-    if (a >= p)
-        return {0, "doit etre inferieur a p"};
-    return accepted;
+    console::print(" \n\n Racine carree de %d modulo %d = %d\n", a, p, v);
+    if (arith::reduce_by_subtraction(v * v, p) != a)
+        console::print("FAUX");
 }

@@ -4,24 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include "arith.h"
+#include "arith/arith.h"
 
 namespace {
 
 TEST(BinaryGcd, TwelveAndEighteenEqualArgumentsAndOne)
 {
-    EXPECT_EQ(binary_gcd(12, 18), 6);
-    EXPECT_EQ(binary_gcd(7, 7), 7);
-    EXPECT_EQ(binary_gcd(0, 0), 0);
+    EXPECT_EQ(arith::binary_gcd(12, 18), 6);
+    EXPECT_EQ(arith::binary_gcd(7, 7), 7);
+    EXPECT_EQ(arith::binary_gcd(0, 0), 0);
     for (int v : {1, 2, 133, 497, INT_MAX})
-        EXPECT_EQ(binary_gcd(1, v), 1) << v;
+        EXPECT_EQ(arith::binary_gcd(1, v), 1) << v;
 }
 
 TEST(BinaryGcd, AgreesWithStdGcdOverTheCallersRanges)
 {
     for (int v = 1; v <= 500; ++v)
         for (int u = 1; u <= 500; ++u)
-            ASSERT_EQ(binary_gcd(u, v), std::gcd(u, v)) << u << ", " << v;
+            ASSERT_EQ(arith::binary_gcd(u, v), std::gcd(u, v)) << u << ", " << v;
 }
 
 // One argument small and the other large, and each side of the powers of two
@@ -34,8 +34,8 @@ TEST(BinaryGcd, MixedSizesAndEachSideOfThePowersOfTwo)
             large.push_back((1 << k) + d);
     for (int u = 1; u <= 64; ++u)
         for (int v : large) {
-            ASSERT_EQ(binary_gcd(u, v), std::gcd(u, v)) << u << ", " << v;
-            ASSERT_EQ(binary_gcd(v, u), std::gcd(u, v)) << v << ", " << u;
+            ASSERT_EQ(arith::binary_gcd(u, v), std::gcd(u, v)) << u << ", " << v;
+            ASSERT_EQ(arith::binary_gcd(v, u), std::gcd(u, v)) << v << ", " << u;
         }
 }
 
@@ -43,7 +43,7 @@ TEST(BinaryGcd, UnitsModulo133)
 {
     int units = 0;
     for (int j = 1; j <= 132; ++j)
-        units += binary_gcd(j, 133) == 1;
+        units += arith::binary_gcd(j, 133) == 1;
     EXPECT_EQ(units, 108);
 }
 
@@ -59,7 +59,7 @@ TEST(BinaryGcd, ZeroAndNegativeArgumentsTerminateWithTheGcd)
         {INT_MIN, 0, INT_MIN},  // 2^31 has no int value
     };
     for (const Case& t : cases)
-        EXPECT_EQ(binary_gcd(t.u, t.v), t.expected) << t.u << ", " << t.v;
+        EXPECT_EQ(arith::binary_gcd(t.u, t.v), t.expected) << t.u << ", " << t.v;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arith.h"
+#include "arith/arith.h"
 #include "reference.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST(ModPowGuarded, EachSquaringFormAndTheEulerPowersOf57649)
         {7, -1, big_prime, 1},
     };
     for (const Case& t : cases)
-        EXPECT_EQ(mod_pow_guarded(t.a, t.b, t.c), t.expected) << t.a << "^" << t.b;
+        EXPECT_EQ(arith::mod_pow_guarded(t.a, t.b, t.c), t.expected) << t.a << "^" << t.b;
 }
 
 TEST(ModPowGuarded, EachSquaringFormAroundItsThresholds)
@@ -38,10 +38,10 @@ TEST(ModPowGuarded, EachSquaringFormAroundItsThresholds)
     for (int c : {big_prime, 65521, 65535}) {
         for (int a : {39998, 39999, 40000, 40001, 46340, 46341, 57647, 57648})
             for (int b : {1, 2, 3, 4, 5, 1000, 28824})
-                EXPECT_EQ(mod_pow_guarded(a, b, c), power_mod(a, b, c)) << a << "^" << b << " mod " << c;
+                EXPECT_EQ(arith::mod_pow_guarded(a, b, c), power_mod(a, b, c)) << a << "^" << b << " mod " << c;
         for (int a : {65533, 65534}) {
             if (a < c) {
-                EXPECT_EQ(mod_pow_guarded(a, 2, c), power_mod(a, 2, c)) << a << " mod " << c;
+                EXPECT_EQ(arith::mod_pow_guarded(a, 2, c), power_mod(a, 2, c)) << a << " mod " << c;
             }
         }
     }
@@ -56,7 +56,7 @@ TEST(ModPowGuarded, ExponentsAndModuliAtTheirBounds)
     for (int c : {6400, 40000, big_prime, 65521, 65535})
         for (int a : {0, 1, 2, 40, 200, 39999, 40000, 40001, c - 2, c - 1})
             for (int b : {-1, 0, 1, 2, 3, 4, 5, 8})
-                EXPECT_EQ(mod_pow_guarded(a, b, c), b <= 0 ? 1 : power_mod(a, b, c))
+                EXPECT_EQ(arith::mod_pow_guarded(a, b, c), b <= 0 ? 1 : power_mod(a, b, c))
                     << a << "^" << b << " mod " << c;
 }
 
@@ -64,16 +64,16 @@ TEST(ModPowGuarded, AgreesWithPlainModPowBelowTheBound)
 {
     for (int a : {2, 3, 5, 9961, 36096})
         for (int b : {0, 1, 141, 18048})
-            EXPECT_EQ(mod_pow_guarded(a, b, 36097), mod_pow(a, b, 36097));
+            EXPECT_EQ(arith::mod_pow_guarded(a, b, 36097), arith::mod_pow(a, b, 36097));
 }
 
 TEST(EulerCriterionGuarded, TwoToTwelveAreResiduesThirteenIsNot)
 {
     for (int a = 2; a <= 12; ++a)
-        EXPECT_EQ(euler_criterion_guarded(a, big_prime), 1) << a;
-    EXPECT_EQ(euler_criterion_guarded(13, big_prime), -1);
-    EXPECT_EQ(euler_criterion_guarded(9964, big_prime), 1);
-    EXPECT_EQ(euler_criterion_guarded(big_prime, big_prime), -1);
+        EXPECT_EQ(arith::euler_criterion_guarded(a, big_prime), 1) << a;
+    EXPECT_EQ(arith::euler_criterion_guarded(13, big_prime), -1);
+    EXPECT_EQ(arith::euler_criterion_guarded(9964, big_prime), 1);
+    EXPECT_EQ(arith::euler_criterion_guarded(big_prime, big_prime), -1);
 }
 
 TEST(ModMulGuarded, EachCase)
@@ -92,8 +92,8 @@ TEST(ModMulGuarded, EachCase)
         {15810, 24741, 6745},   // the root of 9964
     };
     for (const Case& t : cases) {
-        EXPECT_EQ(mod_mul_guarded(t.x, t.y, big_prime), t.expected) << t.x << " * " << t.y;
-        EXPECT_EQ(mod_mul_guarded(t.x, t.y, big_prime),
+        EXPECT_EQ(arith::mod_mul_guarded(t.x, t.y, big_prime), t.expected) << t.x << " * " << t.y;
+        EXPECT_EQ(arith::mod_mul_guarded(t.x, t.y, big_prime),
                   static_cast<int>(std::int64_t{t.x} * t.y % big_prime));
     }
 }
@@ -120,7 +120,7 @@ TEST(ModMulGuarded, EveryPairAroundTheCaseBounds)
         factors.insert(factors.end(), m.extra.begin(), m.extra.end());
         for (int x : factors)
             for (int y : factors)
-                EXPECT_EQ(mod_mul_guarded(x, y, m.p), static_cast<int>(std::int64_t{x} * y % m.p))
+                EXPECT_EQ(arith::mod_mul_guarded(x, y, m.p), static_cast<int>(std::int64_t{x} * y % m.p))
                     << x << " * " << y << " mod " << m.p;
     }
 }

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arith.h"
-#include "capture.h"
+#include "arith/arith.h"
 #include "reference.h"
 
 namespace {
@@ -21,20 +20,20 @@ TEST(Jacobi, ReducesTheNumeratorThenAppliesTheRuleOfTwoAndReciprocity)
         {0, 9, 0}, {1, 9, 1},
     };
     for (const Case& t : cases)
-        EXPECT_EQ(jacobi(t.a, t.b), t.expected) << "(" << t.a << "/" << t.b << ")";
+        EXPECT_EQ(arith::jacobi(t.a, t.b), t.expected) << "(" << t.a << "/" << t.b << ")";
 }
 
 TEST(Jacobi, MinusOneFollowsNModFour)
 {
     for (int n = 3; n < 500; n += 2)
-        EXPECT_EQ(jacobi(n - 1, n), n % 4 == 1 ? 1 : -1) << n;
+        EXPECT_EQ(arith::jacobi(n - 1, n), n % 4 == 1 ? 1 : -1) << n;
 }
 
 TEST(Jacobi, AgreesWithTheProductOfLegendreSymbols)
 {
     for (int b = 3; b <= 499; b += 2)
         for (int a = 2; a < b; ++a)
-            ASSERT_EQ(jacobi(a, b), jacobi_by_factors(a, b)) << "(" << a << "/" << b << ")";
+            ASSERT_EQ(arith::jacobi(a, b), jacobi_by_factors(a, b)) << "(" << a << "/" << b << ")";
 }
 
 // The numerator is reduced by repeated addition or subtraction of b: each side
@@ -44,7 +43,7 @@ TEST(Jacobi, NumeratorsOnEachSideOfTheMultiplesOfTheDenominator)
     for (int b = 3; b <= 61; b += 2)
         for (int a = -3 * b; a <= 3 * b; ++a) {
             const int reduced = (a % b + b) % b;
-            ASSERT_EQ(jacobi(a, b), jacobi_by_factors(reduced, b)) << "(" << a << "/" << b << ")";
+            ASSERT_EQ(arith::jacobi(a, b), jacobi_by_factors(reduced, b)) << "(" << a << "/" << b << ")";
         }
 }
 
@@ -66,50 +65,66 @@ TEST(Jacobi, EachRuleInEveryResidueClass)
         {1, 3, 1}, {0, 3, 0}, {3, 3, 0}, {9, 15, 0}, {35, 21, 0},
     };
     for (const Case& t : cases) {
-        EXPECT_EQ(jacobi(t.a, t.b), t.expected) << "(" << t.a << "/" << t.b << ")";
+        EXPECT_EQ(arith::jacobi(t.a, t.b), t.expected) << "(" << t.a << "/" << t.b << ")";
         EXPECT_EQ(jacobi_by_factors(t.a, t.b), t.expected) << "(" << t.a << "/" << t.b << ")";
     }
 }
 
 TEST(Jacobi, DenominatorsWithoutASymbolTerminate)
 {
-    EXPECT_EQ(jacobi(5, 1), 1);
+    EXPECT_EQ(arith::jacobi(5, 1), 1);
     for (int b : {0, -1, -7, 2, 4, 128})
-        EXPECT_EQ(jacobi(5, b), 0) << b;
+        EXPECT_EQ(arith::jacobi(5, b), 0) << b;
 }
 
-TEST(JacobiTraced, TraceOf70Over127)
+// The steps jacobi reports for (a/b), written "\n s (a b)" as jacobi_trace
+// prints them, and the symbol in result.
+std::string recorded;
+
+void record(int sign, int a, int b)
+{
+    recorded += "\n " + std::to_string(sign) + " (" + std::to_string(a) + " " + std::to_string(b) + ")";
+}
+
+std::string steps_of(int a, int b, int& result)
+{
+    recorded.clear();
+    result = arith::jacobi(a, b, record);
+    return recorded;
+}
+
+TEST(JacobiReport, TraceOf70Over127)
 {
     int result = 0;
-    const std::string trace = capture_stdout([&] { result = jacobi_traced(70, 127); });
+    const std::string trace = steps_of(70, 127, result);
     EXPECT_EQ(trace, "\n -1 (22 35)\n -1 (2 11)");
     EXPECT_EQ(result, 1);
 }
 
-TEST(JacobiTraced, AgreesWithJacobiOnCoprimePairs)
+TEST(JacobiReport, AgreesWithJacobiOnCoprimePairs)
 {
     for (int b = 3; b <= 199; b += 2)
         for (int a = -b; a < 2 * b; ++a) {
-            if (jacobi(a, b) == 0)
+            if (arith::jacobi(a, b) == 0)
                 continue;
             int traced = 0;
-            capture_stdout([&] { traced = jacobi_traced(a, b); });
-            ASSERT_EQ(traced, jacobi(a, b)) << "(" << a << "/" << b << ")";
+            steps_of(a, b, traced);
+            ASSERT_EQ(traced, arith::jacobi(a, b)) << "(" << a << "/" << b << ")";
         }
 }
 
 // Each printed line "s (a b)" is a step of the reduction: with it the symbol
 // still to be found is s (a/b), so s (a/b) is the result; b is odd, 1 <= a < b,
 // and b falls from line to line.
-TEST(JacobiTraced, EveryLineCarriesTheResult)
+TEST(JacobiReport, EveryLineCarriesTheResult)
 {
     for (int b = 3; b <= 199; b += 2)
         for (int a = 2; a < b; ++a) {
-            const int expected = jacobi(a, b);
+            const int expected = arith::jacobi(a, b);
             if (expected == 0)
                 continue;
             int result = 0;
-            const std::string trace = capture_stdout([&] { result = jacobi_traced(a, b); });
+            const std::string trace = steps_of(a, b, result);
             ASSERT_EQ(result, expected) << "(" << a << "/" << b << ")";
             int previous_b = b;
             std::size_t at = 0;
@@ -121,13 +136,13 @@ TEST(JacobiTraced, EveryLineCarriesTheResult)
                 ASSERT_TRUE(s == 1 || s == -1) << trace;
                 ASSERT_EQ(line_b % 2, 1) << trace;
                 ASSERT_TRUE(line_a >= 1 && line_a < line_b && line_b < previous_b) << "(" << a << "/" << b << "): " << trace;
-                ASSERT_EQ(s * jacobi(line_a, line_b), result) << "(" << a << "/" << b << "): " << trace;
+                ASSERT_EQ(s * arith::jacobi(line_a, line_b), result) << "(" << a << "/" << b << "): " << trace;
                 previous_b = line_b;
             }
         }
 }
 
-TEST(JacobiTraced, SharedFactorEndsWithZero)
+TEST(JacobiReport, SharedFactorEndsWithZero)
 {
     struct Case {
         int a, b;
@@ -141,17 +156,22 @@ TEST(JacobiTraced, SharedFactorEndsWithZero)
     };
     for (const Case& t : cases) {
         int result = 5;
-        const std::string trace = capture_stdout([&] { result = jacobi_traced(t.a, t.b); });
+        const std::string trace = steps_of(t.a, t.b, result);
         EXPECT_EQ(result, 0) << t.a << "/" << t.b;
         EXPECT_EQ(trace, t.trace) << t.a << "/" << t.b;
     }
 }
 
-TEST(JacobiTraced, DenominatorsWithoutASymbolTerminate)
+TEST(JacobiReport, DenominatorsWithoutASymbolTerminate)
 {
-    EXPECT_EQ(jacobi_traced(5, 1), 1);
+    int result = 0;
+    EXPECT_EQ(steps_of(5, 1, result), "");
+    EXPECT_EQ(result, 1);
     for (int b : {0, -3, 2, 10})
-        EXPECT_EQ(capture_stdout([&] { EXPECT_EQ(jacobi_traced(5, b), 0); }), "") << b;
+    {
+        EXPECT_EQ(steps_of(5, b, result), "") << b;
+        EXPECT_EQ(result, 0) << b;
+    }
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arith.h"
+#include "arith/arith.h"
 #include "reference.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST(ModPow, EulerPowersModulo36097EmptyExponentsAndUnreducedBases)
         {36096, 2, 36097, 1},        // the largest square, 36096^2 = 1302921216
     };
     for (const PowCase& t : cases)
-        EXPECT_EQ(mod_pow(t.a, t.b, t.c), t.expected) << t.a << "^" << t.b << " mod " << t.c;
+        EXPECT_EQ(arith::mod_pow(t.a, t.b, t.c), t.expected) << t.a << "^" << t.b << " mod " << t.c;
 }
 
 TEST(ModPow, AgreesWithPlainPowersForUnreducedBases)
@@ -45,7 +45,7 @@ TEST(ModPow, AgreesWithPlainPowersForUnreducedBases)
     for (int c : {3, 5, 7, 89, 97, 499})
         for (int a : {0, 1, 2, 17, c - 1, c, c + 1, 3 * c + 2})
             for (int b = 0; b <= 40; ++b)
-                EXPECT_EQ(mod_pow(a, b, c), power_mod(a, b, c)) << a << "^" << b << " mod " << c;
+                EXPECT_EQ(arith::mod_pow(a, b, c), power_mod(a, b, c)) << a << "^" << b << " mod " << c;
 }
 
 // The exponent rule changes at b = 0 (no pass), the parity test at every bit
@@ -59,14 +59,14 @@ TEST(ModPow, ExponentsAndOperandsAtTheirBounds)
             for (int b : {-1, 0, 1, 2, 3, 4, 7, 8, 15, 16, 18048, 46340}) {
                 if (a < 0 || a > 46340)
                     continue;
-                EXPECT_EQ(mod_pow(a, b, c), b <= 0 ? 1 : power_mod(a, b, c)) << a << "^" << b << " mod " << c;
+                EXPECT_EQ(arith::mod_pow(a, b, c), b <= 0 ? 1 : power_mod(a, b, c)) << a << "^" << b << " mod " << c;
             }
 }
 
 TEST(ModPow, ModulusOneGivesZeroForPositiveExponents)
 {
-    EXPECT_EQ(mod_pow(5, 3, 1), 0);
-    EXPECT_EQ(mod_pow(5, 0, 1), 1);  // 1 for b <= 0, unreduced
+    EXPECT_EQ(arith::mod_pow(5, 3, 1), 0);
+    EXPECT_EQ(arith::mod_pow(5, 0, 1), 1);  // 1 for b <= 0, unreduced
 }
 
 TEST(EulerCriterion, ResiduesAndNonResidues)
@@ -81,19 +81,19 @@ TEST(EulerCriterion, ResiduesAndNonResidues)
         {2, 89, 1},
     };
     for (const Case& t : cases)
-        EXPECT_EQ(euler_criterion(t.a, t.p), t.expected) << t.a << " mod " << t.p;
+        EXPECT_EQ(arith::euler_criterion(t.a, t.p), t.expected) << t.a << " mod " << t.p;
 }
 
 // Against the squares modulo p, at the first and last residues, p itself and
 // the unreduced p + 1, from the smallest odd prime to the largest below the
-// width bound of mod_pow.
+// width bound of arith::mod_pow.
 TEST(EulerCriterion, AgreesWithTheSquaresAtTheEndsOfTheResidues)
 {
     for (int p : {3, 5, 7, 89, 36097, 46337}) {
         const std::vector<int> legendre = legendre_by_squares(p);
         for (int a : {0, 1, 2, 3, p - 3, p - 2, p - 1, p, p + 1}) {
             const int expected = legendre[a % p] == 1 ? 1 : -1;  // p | a: the power is 0
-            EXPECT_EQ(euler_criterion(a, p), expected) << a << " mod " << p;
+            EXPECT_EQ(arith::euler_criterion(a, p), expected) << a << " mod " << p;
         }
     }
 }
@@ -103,19 +103,19 @@ TEST(EulerCriterion, HalfOfTheUnitsAreResidues)
     for (int p : {3, 5, 7, 11, 89, 97}) {
         int residues = 0;
         for (int a = 1; a < p; ++a)
-            residues += euler_criterion(a, p) == 1;
+            residues += arith::euler_criterion(a, p) == 1;
         EXPECT_EQ(residues, (p - 1) / 2) << p;
     }
 }
 
 TEST(LeastNonresidue, FirstNonResidueOfEachPrime)
 {
-    EXPECT_EQ(least_nonresidue(36097), 5);
-    EXPECT_EQ(least_nonresidue(89), 3);
-    EXPECT_EQ(least_nonresidue(3), 2);
-    EXPECT_EQ(least_nonresidue(7), 3);
-    EXPECT_EQ(least_nonresidue(23), 5);
-    EXPECT_EQ(least_nonresidue(57649, euler_criterion_guarded), 13);
+    EXPECT_EQ(arith::least_nonresidue(36097), 5);
+    EXPECT_EQ(arith::least_nonresidue(89), 3);
+    EXPECT_EQ(arith::least_nonresidue(3), 2);
+    EXPECT_EQ(arith::least_nonresidue(7), 3);
+    EXPECT_EQ(arith::least_nonresidue(23), 5);
+    EXPECT_EQ(arith::least_nonresidue(57649, arith::euler_criterion_guarded), 13);
 }
 
 // The least h >= 2 with (h/p) = -1, against the squares, for every odd prime
@@ -130,25 +130,25 @@ TEST(LeastNonresidue, AgreesWithTheSquaresForEveryPrimeBelow1500)
         int expected = 2;
         while (legendre[expected] == 1)
             ++expected;
-        EXPECT_EQ(least_nonresidue(p), expected) << p;
+        EXPECT_EQ(arith::least_nonresidue(p), expected) << p;
     }
     for (int p : {46349, 57649, 65521}) {
         const std::vector<int> legendre = legendre_by_squares(p);
         int expected = 2;
         while (legendre[expected] == 1)
             ++expected;
-        EXPECT_EQ(least_nonresidue(p, euler_criterion_guarded), expected) << p;
+        EXPECT_EQ(arith::least_nonresidue(p, arith::euler_criterion_guarded), expected) << p;
     }
 }
 
 TEST(IntPow, Counts)
 {
-    EXPECT_EQ(int_pow(2, 0), 1);
-    EXPECT_EQ(int_pow(3, 1), 3);
-    EXPECT_EQ(int_pow(2, 7), 128);
-    EXPECT_EQ(int_pow(7, 3), 343);
-    EXPECT_EQ(int_pow(-2, 3), -8);
-    EXPECT_EQ(int_pow(0, 0), 1);
+    EXPECT_EQ(arith::int_pow(2, 0), 1);
+    EXPECT_EQ(arith::int_pow(3, 1), 3);
+    EXPECT_EQ(arith::int_pow(2, 7), 128);
+    EXPECT_EQ(arith::int_pow(7, 3), 343);
+    EXPECT_EQ(arith::int_pow(-2, 3), -8);
+    EXPECT_EQ(arith::int_pow(0, 0), 1);
 }
 
 // Counts 0, 1 and 2, where the loop makes no pass, none or one, and the largest
@@ -165,15 +165,15 @@ TEST(IntPow, FirstCountsAndTheLargestPowersThatFit)
         {46340, 2, 2147395600}, {1290, 3, 2146689000}, {10, 9, 1000000000},
     };
     for (const Case& t : cases)
-        EXPECT_EQ(int_pow(t.a, t.n), t.expected) << t.a << "^" << t.n;
+        EXPECT_EQ(arith::int_pow(t.a, t.n), t.expected) << t.a << "^" << t.n;
 }
 
 TEST(ReduceBySubtraction, BringsNonNegativeValuesIntoRange)
 {
-    EXPECT_EQ(reduce_by_subtraction(0, 7), 0);
-    EXPECT_EQ(reduce_by_subtraction(6, 7), 6);
-    EXPECT_EQ(reduce_by_subtraction(7, 7), 0);
-    EXPECT_EQ(reduce_by_subtraction(1302921216, 36097), 1);
+    EXPECT_EQ(arith::reduce_by_subtraction(0, 7), 0);
+    EXPECT_EQ(arith::reduce_by_subtraction(6, 7), 6);
+    EXPECT_EQ(arith::reduce_by_subtraction(7, 7), 0);
+    EXPECT_EQ(arith::reduce_by_subtraction(1302921216, 36097), 1);
 }
 
 // Each side of every multiple of m up to 2m + 1, and the largest product of two
@@ -182,7 +182,7 @@ TEST(ReduceBySubtraction, EachSideOfTheMultiplesOfTheModulus)
 {
     for (int m : {1, 2, 3, 89, 36097, 46341})
         for (int x : {0, 1, m - 1, m, m + 1, 2 * m - 1, 2 * m, 2 * m + 1, (m - 1) * (m - 1)}) {
-            EXPECT_EQ(reduce_by_subtraction(x, m), x % m) << x << " mod " << m;
+            EXPECT_EQ(arith::reduce_by_subtraction(x, m), x % m) << x << " mod " << m;
         }
 }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arith.h"
+#include "arith/arith.h"
 #include "reference.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST(SievePrimes, PacksThePrimesFollowedByZeros)
 {
     for (int limit : {2, 3, 4, 5, 10, 100, 549, 1000, 40000}) {
         std::vector<int> table = guarded_table(limit, limit + 10);
-        sieve_primes(table, limit);
+        arith::sieve_primes(table, limit);
         const std::vector<int> primes = primes_up_to(limit);
         const auto count = static_cast<int>(primes.size());
         EXPECT_TRUE(std::equal(primes.begin(), primes.end(), table.begin())) << limit;
@@ -47,20 +47,20 @@ TEST(SievePrimes, PacksThePrimesFollowedByZeros)
 TEST(SievePrimes, CountsAndLastPrimesAtTheProgramsLimits)
 {
     std::vector<int> table(40001, 0);
-    sieve_primes(table, 40000);
+    arith::sieve_primes(table, 40000);
     EXPECT_EQ(table[4202], 39989);
     EXPECT_EQ(table[4203], 0);
     EXPECT_EQ(table[3500], 32611);
     EXPECT_EQ(table[3833], 36097);
 
     std::array<int, 1000> small{};
-    sieve_primes(small, 100);
+    arith::sieve_primes(small, 100);
     EXPECT_EQ(small[0], 2);
     EXPECT_EQ(small[24], 97);
     EXPECT_EQ(small[25], 0);
 
     std::array<int, 8> four{};
-    sieve_primes(four, 4);
+    arith::sieve_primes(four, 4);
     EXPECT_EQ(four, (std::array<int, 8>{2, 3, 0, 0, 0, 0, 0, 0}));
 }
 
@@ -75,7 +75,7 @@ TEST(SievePrimes, LimitsAroundPrimeSquares)
 {
     for (int limit : around_prime_squares) {
         std::vector<int> table(limit + 1, 0);
-        sieve_primes(table, limit);
+        arith::sieve_primes(table, limit);
         std::vector<int> expected = primes_up_to(limit);
         expected.resize(limit + 1, 0);
         EXPECT_EQ(table, expected) << "limit " << limit;
@@ -86,7 +86,7 @@ TEST(SieveInPlace, LimitsAroundPrimeSquares)
 {
     for (int limit : around_prime_squares) {
         std::vector<int> table(limit + 1, 0);
-        sieve_in_place(table, limit);
+        arith::sieve_in_place(table, limit);
         for (int j = 0; j <= limit; ++j)
             ASSERT_EQ(table[j], is_prime_by_trial_division(j) ? j : 0) << "limit " << limit << " entry " << j;
     }
@@ -101,7 +101,7 @@ TEST(SievePrimes, LimitAtAndJustBeyondTheEndOfTheTable)
         for (int limit : {n - 2, n - 1, n, n + 1}) {
             std::vector<int> storage(n + 4, guard);
             std::fill(storage.begin(), storage.begin() + n, 0);
-            sieve_primes(std::span<int>(storage.data(), n), limit);
+            arith::sieve_primes(std::span<int>(storage.data(), n), limit);
             std::vector<int> expected = primes_up_to(std::min(limit, n - 1));
             expected.resize(n, 0);
             expected.resize(n + 4, guard);
@@ -115,7 +115,7 @@ TEST(SieveInPlace, LimitAtAndJustBeyondTheEndOfTheTable)
         for (int limit : {n - 2, n - 1, n, n + 1}) {
             std::vector<int> storage(n + 4, guard);
             std::fill(storage.begin(), storage.begin() + n, 0);
-            sieve_in_place(std::span<int>(storage.data(), n), limit);
+            arith::sieve_in_place(std::span<int>(storage.data(), n), limit);
             const int last = std::min(limit, n - 1);
             for (int j = 0; j < n + 4; ++j) {
                 const int expected = j >= n ? guard : j <= last && is_prime_by_trial_division(j) ? j : 0;
@@ -128,7 +128,7 @@ TEST(SievePrimes, LimitBelowTwoWritesNothing)
 {
     for (int limit : {-5, 0, 1}) {
         std::array<int, 4> table{0, 0, guard, guard};
-        sieve_primes(table, limit);
+        arith::sieve_primes(table, limit);
         EXPECT_EQ(table, (std::array<int, 4>{0, 0, guard, guard})) << limit;
     }
 }
@@ -136,20 +136,20 @@ TEST(SievePrimes, LimitBelowTwoWritesNothing)
 TEST(SievePrimes, LimitBeyondTheTableSievesWhatTheTableHolds)
 {
     std::array<int, 30> table{};
-    sieve_primes(table, 1000);
+    arith::sieve_primes(table, 1000);
     const std::vector<int> primes = primes_up_to(29);
     EXPECT_TRUE(std::equal(primes.begin(), primes.end(), table.begin()));
     EXPECT_EQ(table[primes.size()], 0);
 
     std::array<int, 0> none{};
-    sieve_primes(none, 10);  // nothing to write, and nothing written
+    arith::sieve_primes(none, 10);  // nothing to write, and nothing written
 }
 
 TEST(SieveInPlace, LeavesEachPrimeAtItsIndex)
 {
     std::array<int, 1000> table{};
     table[550] = guard;
-    sieve_in_place(table, 549);
+    arith::sieve_in_place(table, 549);
     int primes = 0;
     for (int j = 0; j <= 549; ++j) {
         ASSERT_EQ(table[j], is_prime_by_trial_division(j) ? j : 0) << j;
@@ -163,19 +163,19 @@ TEST(SieveInPlace, LeavesEachPrimeAtItsIndex)
 TEST(SieveInPlace, RebuildsTheSameTableAfterMarks)
 {
     std::array<int, 1000> first{};
-    sieve_in_place(first, 549);
+    arith::sieve_in_place(first, 549);
     std::array<int, 1000> marked = first;
     for (int j : {7, 11, 17, 43, 547})
         marked[j] = -1;
     marked[100] = -1;  // even a composite entry
-    sieve_in_place(marked, 549);
+    arith::sieve_in_place(marked, 549);
     EXPECT_EQ(marked, first);
 }
 
 TEST(SieveInPlace, LimitBeyondTheTableIsLowered)
 {
     std::array<int, 12> table{};
-    sieve_in_place(table, 549);
+    arith::sieve_in_place(table, 549);
     EXPECT_EQ(table, (std::array<int, 12>{0, 0, 2, 3, 0, 5, 0, 7, 0, 0, 0, 11}));
 }
 

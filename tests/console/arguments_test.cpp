@@ -1,23 +1,42 @@
+#include <array>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "arguments.h"
+#include "console/program.h"
 #include "capture.h"
 
 namespace {
 
 // A program of two parameters whose second must exceed its first.
-const parameter parameters[2] = {
-    {"lo", 3, -5, 100, "le premier"},
-    {"hi", 7, 1, 100, "le second"},
+struct pair {
+    int lo;
+    int hi;
 };
 
-refusal hi_above_lo(std::span<const int> v)
+constexpr std::array fields{
+    console::field<pair>{"lo", &pair::lo, 3, -5, 100, "le premier"},
+    console::field<pair>{"hi", &pair::hi, 7, 1, 100, "le second"},
+};
+
+console::objection<pair> hi_above_lo(const pair& v)
 {
-    return v[1] > v[0] ? accepted : refusal{1, "doit etre superieur a lo"};
+    if (v.hi > v.lo)
+        return {};
+    return {&pair::hi, "doit etre superieur a lo"};
 }
+
+// The values it would run on, kept for the test to see.
+pair ran{};
+
+void keep(const pair& v)
+{
+    ran = v;
+}
+
+const console::descriptor demo = console::describe<fields, hi_above_lo, keep>(
+    "demo", console::program_kind::console, "hi above lo", "A demonstration.");
 
 struct Outcome {
     int status;
@@ -32,8 +51,7 @@ Outcome run(std::vector<const char*> args)
     Outcome outcome{};
     int values[2] = {-99, -99};
     outcome.err = capture_stderr([&] {
-        outcome.status = read_instance("demo", static_cast<int>(args.size()), args.data(), parameters,
-                                       values, hi_above_lo);
+        outcome.status = console::read_instance(demo, static_cast<int>(args.size()), args.data(), values);
     });
     outcome.lo = values[0];
     outcome.hi = values[1];
@@ -118,7 +136,7 @@ TEST(ReadInstance, HelpListsEveryParameterWithItsRangeAndDefault)
         const std::string out = capture_stdout([&] {
             const char* argv[] = {"demo", flag};
             int values[2];
-            status = read_instance("demo", 2, argv, parameters, values, hi_above_lo);
+            status = console::read_instance(demo, 2, argv, values);
         });
         EXPECT_EQ(status, 0);
         EXPECT_EQ(out, "usage: demo [lo hi]\n"
@@ -127,7 +145,10 @@ TEST(ReadInstance, HelpListsEveryParameterWithItsRangeAndDefault)
                        "  lo     le premier, de -5 a 100 (3 par defaut)\n"
                        "  hi     le second, de 1 a 100 (7 par defaut)\n"
                        "\n"
-                       "Sans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n");
+                       "Conditions: hi above lo\n"
+                       "\n"
+                       "Sans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n"
+                       "Avec --explain, chaque ligne est suivie de son explication (en anglais).\n");
     }
 }
 

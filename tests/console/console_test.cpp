@@ -16,7 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
-#include "console.h"
+#include "console/output.h"
+#include "console/pause.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ int print_then_check(int n)
 {
     for (int i = 0; i < n; ++i)
         std::putchar('x');
-    return output_written("essai") ? 0 : 1;
+    return console::output_written("essai") ? 0 : 1;
 }
 
 TEST(OutputWritten, ToAFileEverythingIsWritten)
@@ -114,7 +115,7 @@ TEST(OutputWritten, AnEarlierErrorIsNotForgotten)
     const ChildRun run = run_child("", true, [] {
         std::putchar('x');
         std::fflush(stdout);
-        return output_written("essai") ? 0 : 1;
+        return console::output_written("essai") ? 0 : 1;
     });
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.starts_with("essai: ecriture impossible sur la sortie standard: ")) << run.err;
@@ -126,7 +127,7 @@ TEST(OutputWritten, AnEarlierErrorIsNotForgotten)
 int pause_then_report_next()
 {
     std::fputs("transcript", stdout);
-    const int status = closing_pause("essai");
+    const int status = console::closing_pause("essai");
     const int next = std::getchar();
     if (next == EOF)
         std::fputs("[EOF]", stderr);
@@ -175,7 +176,7 @@ TEST(ClosingPause, TheTranscriptIsOutBeforeTheWait)
         close(to_child[1]);
         close(from_child[0]);
         std::fputs("transcript", stdout);
-        _exit(closing_pause("essai"));
+        _exit(console::closing_pause("essai"));
     }
     close(to_child[0]);
     close(from_child[1]);

@@ -87,21 +87,29 @@ facts() {
             echo "s = [$(echo "$roots" | tr -s ' ' ',')]; check(#Set(s) == 4 && #select(x -> Mod(x, 2^$e)^2 != $a, s) == 0, \"four roots of $a mod 2^$e\");"
         done ;;
     hensel_pow7)
+        # A non-residue n is refused: nothing on standard output.
         local n=$1 p=$2 k=$3 stages
         stages=$(echo "$out" | sed -n 's/^ p^\([0-9]*\) = \([0-9]*\)    \([0-9]*\) \([0-9]*\)\(.*\)$/\1 \2 \3 \4 \5/p')
-        echo "check($(echo "$stages" | grep -c .) == $k - 1, \"one stage for each $p^2 .. $p^$k\");"
-        echo "$stages" | while read -r i P a b marks; do
-            echo "if (kronecker($n, $p) == 1, check($P == $p^$i && $a + $b == $P && Mod($a, $P)^2 == $n && \"$marks\" == \"\", \"the roots of $n mod $p^$i\"), check(\"$marks\" == \"FAUX   FFAUX   FFFAUX\" || \"$marks\" == \"FFAUX   FFFAUX\", \"the failed checks of the non-residue $n mod $p^$i\"));"
-        done ;;
+        echo "check($(echo "$stages" | grep -c .) == if (kronecker($n, $p) == 1, $k - 1, 0), \"one stage for each $p^2 .. $p^$k, none for a non-residue\");"
+        if [ -n "$stages" ]; then
+            echo "$stages" | while read -r i P a b marks; do
+                echo "check($P == $p^$i && $a + $b == $P && Mod($a, $P)^2 == $n && \"$marks\" == \"\", \"the roots of $n mod $p^$i\");"
+            done
+        fi ;;
     esac
 }
 
 {
     echo "$sieved"
     while read -r -a args; do
-        out=$(timeout 10 "$program" "${args[@]}" </dev/null)
+        out=$(timeout 10 "$program" "${args[@]}" </dev/null 2>/dev/null)
         status=$?
-        echo "check($status == 0, \"$name ${args[*]} ran (exit $status)\");"
+        if [ "$name" = hensel_pow7 ]; then
+            # Hensel's lemma lifts a root that exists: a non-residue is refused.
+            echo "check($status == if (kronecker(${args[0]}, ${args[1]}) == 1, 0, 2), \"$name ${args[*]}: exit $status\");"
+        else
+            echo "check($status == 0, \"$name ${args[*]} ran (exit $status)\");"
+        fi
         facts "$out" "${args[@]}"
     done <<<"$instances"
 } | gp_verify || {

@@ -6,23 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "arith.h"
+#include "arith/arith.h"
 #include "capture.h"
 #include "euler_jacobi_census.h"
 #include "reference.h"
 #include "text.h"
 
 namespace {
-
-// phi(n) by counting the units, for the checks of the expected file.
-int units(int n)
-{
-    int count = 0;
-    for (int i = 1; i <= n; ++i)
-        if (std::gcd(i, n) == 1)
-            ++count;
-    return count;
-}
 
 int agreements_by_definition(int n)
 {
@@ -133,7 +123,7 @@ TEST(EulerJacobiCensusExpectedFile, EveryBlockAgreesWithADirectCount)
 {
     float sum = 0;
     for (const Block& block : blocks_of(expected_transcript("euler_jacobi_census"))) {
-        EXPECT_EQ(block.half, units(block.n) / 2) << block.text;
+        EXPECT_EQ(block.half, units_by_count(block.n) / 2) << block.text;
         EXPECT_EQ(block.count, agreements_by_definition(block.n)) << block.text;
         sum += static_cast<float>(static_cast<double>(block.count) / block.half);
     }
@@ -183,58 +173,6 @@ TEST(EulerJacobiCensus, MarkerFollowsTheCountAgainstHalf)
     }
 }
 
-TEST(EulerJacobiCensusIsPrime, SmallPrimesAndCompositeSquares)
-{
-    for (const int n : {2, 3, 5, 7, 11, 13, 499})
-        EXPECT_EQ(is_prime(n), 1) << n;
-    for (const int n : {9, 15, 25, 35, 49, 121})
-        EXPECT_EQ(is_prime(n), 0) << n;
-}
-
-TEST(EulerJacobiCensusIsPrime, AgreesWithEveryDivisorTriedUpTo20000)
-{
-    // Squares of either member of a pair (25, 49, 121, 169, 289, 361, ...) are
-    // where an early or late bound would show.
-    for (int n = 2; n <= 20000; ++n)
-        ASSERT_EQ(is_prime(n), is_prime_by_trial_division(n) ? 1 : 0) << n;
-}
-
-TEST(EulerJacobiCensusFactorize, FillsTheTablesFromSlotZero)
-{
-    factorize(360);
-    ASSERT_EQ(factor_count, 3);
-    EXPECT_EQ(std::vector<int>(factor_primes, factor_primes + 3), (std::vector<int>{2, 3, 5}));
-    EXPECT_EQ(std::vector<int>(factor_exponents, factor_exponents + 3), (std::vector<int>{3, 2, 1}));
-    // A later call overwrites from slot 0; slots past the count are stale.
-    factorize(497);
-    ASSERT_EQ(factor_count, 2);
-    EXPECT_EQ(factor_primes[0], 7);
-    EXPECT_EQ(factor_exponents[0], 1);
-    EXPECT_EQ(factor_primes[1], 71);
-    EXPECT_EQ(factor_exponents[1], 1);
-    factorize(243);
-    ASSERT_EQ(factor_count, 1);
-    EXPECT_EQ(factor_primes[0], 3);
-    EXPECT_EQ(factor_exponents[0], 5);
-    factorize(1);
-    EXPECT_EQ(factor_count, 0);
-    // 2 * 3 * 5 * ... * 23: the most distinct primes an int can hold.
-    factorize(223092870);
-    ASSERT_EQ(factor_count, 9);
-    EXPECT_EQ(factor_primes[8], 23);
-}
-
-TEST(EulerJacobiCensusTotient, ValuesOfTheCensusAndTheUnitCount)
-{
-    EXPECT_EQ(totient(9), 6);
-    EXPECT_EQ(totient(25), 20);
-    EXPECT_EQ(totient(243), 162);
-    EXPECT_EQ(totient(497), 420);
-    EXPECT_EQ(totient(1), 1);
-    for (int n = 1; n <= 1000; ++n)
-        ASSERT_EQ(totient(n), units(n)) << n;
-}
-
 TEST(EulerJacobiCensusAgreementCount, PrimesAgreeEverywhereCompositesByDefinition)
 {
     // Euler's criterion: for a prime every base 2 .. p - 1 agrees.
@@ -252,7 +190,7 @@ TEST(EulerJacobiCensusAgreementCount, PrimesAgreeEverywhereCompositesByDefinitio
 // block, and its mean one term. The largest keeps every modulus plain.
 TEST(EulerJacobiCensusInstance, RangeFromTheFirstCompositeAndPlainModuli)
 {
-    const parameter& limit = euler_jacobi_census_parameters[0];
+    const console::parameter& limit = console::program.parameters[0];
     int first_composite = 3;
     while (is_prime_by_trial_division(first_composite))
         first_composite += 2;
@@ -261,11 +199,11 @@ TEST(EulerJacobiCensusInstance, RangeFromTheFirstCompositeAndPlainModuli)
               "\n  N= 9\n\n **** 3 cas d'egalite  phi/2 = 3*** EGALITE ***    rapport=1.000"
               "\n\n Nombre de composites) 1\n Nombre cas d'\xC3\xA9galite = 1.000   phi/2");
     EXPECT_EQ(limit.most, CENSUS_LIMIT_MAX);
-    EXPECT_LE(CENSUS_LIMIT_MAX - 1, PLAIN_MODULUS_MAX);
+    EXPECT_LE(CENSUS_LIMIT_MAX - 1, arith::PLAIN_MODULUS_MAX);
     EXPECT_EQ(limit.value, 500);
     for (int n = limit.least; n <= limit.most; ++n) {
-        const int instance[1] = {n};
-        ASSERT_EQ(euler_jacobi_census_check(instance).index, accepted.index) << n;
+        const std::vector<int> instance = {n};
+        ASSERT_EQ(console::program.check(instance).index, -1) << n;
     }
 }
 
@@ -282,7 +220,7 @@ TEST(EulerJacobiCensusInstance, LargestModuliAgreeWithADirectCount)
             agreeing += (symbol == -1 ? n - 1 : symbol) == euler;
         }
         EXPECT_EQ(agreement_count(n), agreeing) << n;
-        EXPECT_EQ(totient(n), units(n)) << n;
+        EXPECT_EQ(arith::totient(n), units_by_count(n)) << n;
     }
 }
 

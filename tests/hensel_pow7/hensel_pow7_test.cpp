@@ -79,74 +79,35 @@ TEST(HenselPow7, CompiledInInstanceMatchesTheExpectedTranscript)
 {
     // In the sanitizer build this also shows that no product of the lifts or
     // of the checks overflows.
-    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(2, 7, 8); }), expected_transcript("hensel_pow7"));
-}
-
-struct Inverse {
-    int a;
-    int m;
-    int inverse;
-};
-
-TEST(ModInverse, NormalisedSignAndEdgeCases)
-{
-    const Inverse cases[] = {
-        {6, 7, 6},     // s = -1 before normalisation: 7 is added once
-        {8, 7, 1},     // unreduced a, s = 1: no normalisation
-        {3, 7, 5},
-        {1, 7, 1},
-        {2, 17, 9},
-        {5, 1, 0},     // everything is 0 modulo 1
-        {0, 1, 0},
-        {-4, 1, 0},
-        {-1, 7, 6},    // the Euclidean steps end on the gcd -1: a s = -1
-        {-3, 7, 2},    // ... or on +1
-        {-8, 7, 6},
-        {2, INT_MAX, 1073741824},  // the largest modulus: t reaches 2^31 - 1 exactly
-        {INT_MAX - 1, INT_MAX, INT_MAX - 1},
-    };
-    for (const Inverse& c : cases)
-        EXPECT_EQ(mod_inverse(c.a, c.m), c.inverse) << c.a << " mod " << c.m;
-}
-
-TEST(ModInverse, InverseOfEveryUnit)
-{
-    for (int m = 1; m <= 60; ++m)
-        for (int a = -130; a <= 130; ++a) {
-            const int s = mod_inverse(a, m);
-            ASSERT_TRUE(0 <= s && s < m) << a << " mod " << m << " gives " << s;
-            if (std::gcd(a, m) == 1) {
-                ASSERT_EQ(((a * s) % m + m) % m, 1 % m) << a << " mod " << m << " gives " << s;
-            }
-        }
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7({.n = 2, .p = 7, .k = 8}); }), expected_transcript("hensel_pow7"));
 }
 
 TEST(HenselPow7, EachFailedCheckPrintsItsMarker)
 {
     // 3 is no square modulo 7: the search ends at a = 7, b = 0, both inverses
     // are 0, and all three checks fail at every stage.
-    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(3, 7, 3); }),
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7({.n = 3, .p = 7, .k = 3}); }),
               "\n *7 0\n **0 0"
               "\n p^2 = 49    7 0   FAUX   FFAUX   FFFAUX"
               "\n p^3 = 343    7 0   FAUX   FFAUX   FFFAUX");
     // 9 = 2 mod 7 is compared unreduced: no candidate matches it.
-    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(9, 7, 2); }),
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7({.n = 9, .p = 7, .k = 2}); }),
               "\n *7 0\n **0 0\n p^2 = 49    7 0   FAUX   FFAUX   FFFAUX");
     // 0 has no root among 1 .. 6: the stand-in 7 has 7^2 = 0 mod 49, not mod 343;
     // 0 is a root but not 49 - 7.
-    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(0, 7, 3); }),
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7({.n = 0, .p = 7, .k = 3}); }),
               "\n *7 0\n **0 0"
               "\n p^2 = 49    7 0   FAUX"
               "\n p^3 = 343    7 0   FAUX   FFAUX");
     // Modulo 2 the derivative 2a has no inverse: 1 is not lifted, and stays a
     // root of 1 modulo every 2^i, but b = 1 is not its partner 2^i - 1.
-    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(1, 2, 3); }),
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7({.n = 1, .p = 2, .k = 3}); }),
               "\n *1 1\n **0 0"
               "\n p^2 = 4    1 1   FAUX"
               "\n p^3 = 8    1 1   FAUX");
     // Modulo 4, 1 needs no lift, while 3 - (9 - 1) * 1 = -5 -> 11 is no root
     // modulo 16, nor 11 - 120 -> 19 modulo 64.
-    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(1, 4, 3); }),
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7({.n = 1, .p = 4, .k = 3}); }),
               "\n *1 3\n **1 1"
               "\n p^2 = 16    1 11   FAUX   FFFAUX"
               "\n p^3 = 64    1 19   FAUX   FFFAUX");
@@ -196,7 +157,7 @@ TEST(HenselPow7, RootsLiftedToEveryPower)
         {2, 7, 11}, {4, 7, 6}, {1, 3, 19}, {2, 17, 7}, {3, 11, 8}, {10, 13, 8}, {2, 46337, 2},
     };
     for (const Instance& c : cases) {
-        const Transcript run = read_transcript(capture_stdout([c] { run_hensel_pow7(c.number, c.p, c.last); }));
+        const Transcript run = read_transcript(capture_stdout([c] { run_hensel_pow7({.n = c.number, .p = c.p, .k = c.last}); }));
         int a0 = 1;
         while (a0 * a0 % c.p != c.number)
             ++a0;
@@ -223,23 +184,23 @@ TEST(HenselPow7, RootsLiftedToEveryPower)
 
 TEST(HenselPow7, NoStageBelowTheSquare)
 {
-    EXPECT_EQ(capture_stdout([] { run_hensel_pow7(2, 7, 1); }), "\n *3 4\n **6 1");
+    EXPECT_EQ(capture_stdout([] { run_hensel_pow7({.n = 2, .p = 7, .k = 1}); }), "\n *3 4\n **6 1");
 }
 
 // What hensel_pow7_check says of the instance.
 std::string hensel_verdict(int n, int p, int k)
 {
-    return check_verdict(hensel_pow7_parameters, hensel_pow7_check, {n, p, k});
+    return check_verdict({n, p, k});
 }
 
 TEST(HenselPow7Instance, DefaultsAreTheCompiledInInstance)
 {
-    EXPECT_EQ(default_out_of_range(hensel_pow7_parameters), "");
-    const int n = hensel_pow7_parameters[0].value;
-    const int p = hensel_pow7_parameters[1].value;
-    const int k = hensel_pow7_parameters[2].value;
+    EXPECT_EQ(default_out_of_range(), "");
+    const int n = console::program.parameters[0].value;
+    const int p = console::program.parameters[1].value;
+    const int k = console::program.parameters[2].value;
     EXPECT_EQ(hensel_verdict(n, p, k), "");
-    EXPECT_EQ(capture_stdout([=] { run_hensel_pow7(n, p, k); }), expected_transcript("hensel_pow7"));
+    EXPECT_EQ(capture_stdout([=] { run_hensel_pow7({.n = n, .p = p, .k = k}); }), expected_transcript("hensel_pow7"));
 }
 
 TEST(HenselPow7Instance, LastPowerMustBeAnInt)
@@ -249,20 +210,22 @@ TEST(HenselPow7Instance, LastPowerMustBeAnInt)
         int p;
         int last;
     } cases[] = {{3, 19}, {5, 13}, {7, 11}, {11, 8}, {13, 8}, {1289, 3}, {1291, 2}, {46337, 2}};
+    // The largest prime to the largest exponent: 46337^19 passes even 64 bits,
+    // so the power must stop growing once it leaves the int range.
+    EXPECT_EQ(hensel_verdict(1, 46337, LAST_EXPONENT_MAX), "k: p^k doit etre au plus 2147483647");
     for (const Case& c : cases) {
         EXPECT_EQ(hensel_verdict(1, c.p, c.last), "") << c.p;
         if (c.last < LAST_EXPONENT_MAX) {
             EXPECT_EQ(hensel_verdict(1, c.p, c.last + 1), "k: p^k doit etre au plus 2147483647") << c.p;
         }
     }
-    EXPECT_EQ(hensel_pow7_parameters[2].most, LAST_EXPONENT_MAX);
+    EXPECT_EQ(console::program.parameters[2].most, LAST_EXPONENT_MAX);
 }
 
 TEST(HenselPow7Instance, CheckRefusesCompositesAndUnreducedNumbers)
 {
     EXPECT_EQ(hensel_verdict(1, 9, 2), "p: doit etre un nombre premier impair");
     EXPECT_EQ(hensel_verdict(1, 46340, 2), "p: doit etre un nombre premier impair");
-    EXPECT_EQ(hensel_verdict(6, 7, 8), "");  // a non-residue: answered by the failed checks
     EXPECT_EQ(hensel_verdict(7, 7, 8), "n: doit etre inferieur a p");
     EXPECT_EQ(hensel_verdict(9, 7, 8), "n: doit etre inferieur a p"); // 2 + 7: its roots are 2's
     // The prime is judged first, then n, then k.
@@ -270,10 +233,41 @@ TEST(HenselPow7Instance, CheckRefusesCompositesAndUnreducedNumbers)
     EXPECT_EQ(hensel_verdict(10, 7, 19), "n: doit etre inferieur a p");
 }
 
-TEST(HenselPow7Instance, EveryAcceptedInstanceIsLiftedOrFails)
+// Hensel's lemma lifts a root that exists: n must be a square modulo p, and a
+// nonzero one (n = 0 and n = p are refused by the range and by n < p). The
+// squares modulo 7 are 1, 2, 4; modulo 11: 1, 3, 4, 5, 9; modulo 46337, 2 is
+// one (46337 = 1 mod 8) and 3 is not (46337 = 2 mod 3, = 1 mod 4).
+TEST(HenselPow7Instance, NumberMustBeANonzeroSquareModuloP)
 {
-    // Every n modulo the primes below 40, each to its last power: a residue's
-    // stages show no failure, a non-residue's every stage shows all three.
+    struct Case {
+        int n, p;
+        const char* verdict;
+    } cases[] = {
+        {1, 7, ""}, {2, 7, ""}, {4, 7, ""},
+        {3, 7, "n: doit etre un carre non nul modulo p"},
+        {5, 7, "n: doit etre un carre non nul modulo p"},
+        {6, 7, "n: doit etre un carre non nul modulo p"},
+        {3, 11, ""}, {5, 11, ""}, {9, 11, ""},
+        {2, 11, "n: doit etre un carre non nul modulo p"},
+        {10, 11, "n: doit etre un carre non nul modulo p"},
+        {2, 3, "n: doit etre un carre non nul modulo p"},
+        {2, 46337, ""},
+        {3, 46337, "n: doit etre un carre non nul modulo p"},
+        {46336, 46337, ""},  // -1, a square since 46337 = 1 mod 4
+        {7, 7, "n: doit etre inferieur a p"},  // n = 0 mod p
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hensel_verdict(c.n, c.p, 2), c.verdict) << c.n << " mod " << c.p;
+    // The residue is judged after the prime and n < p, before k.
+    EXPECT_EQ(hensel_verdict(3, 9, 2), "p: doit etre un nombre premier impair");
+    EXPECT_EQ(hensel_verdict(3, 7, 12), "n: doit etre un carre non nul modulo p");
+}
+
+TEST(HenselPow7Instance, EveryAcceptedInstanceIsLifted)
+{
+    // Every n modulo the primes below 40, each to its last power: a residue
+    // is accepted and its stages show no failure; a non-residue is refused
+    // (and the run, given one anyway, shows all three failures at every stage).
     int primes_tried = 0;
     for (int p = 3; p < 40; p += 2) {
         if (!hensel_verdict(1, p, 2).empty())
@@ -286,7 +280,8 @@ TEST(HenselPow7Instance, EveryAcceptedInstanceIsLiftedOrFails)
             bool residue = false;
             for (int x = 1; x < p; ++x)
                 residue = residue || x * x % p == n;
-            const std::string out = capture_stdout([=] { run_hensel_pow7(n, p, k); });
+            EXPECT_EQ(hensel_verdict(n, p, k).empty(), residue) << n << ' ' << p;
+            const std::string out = capture_stdout([=] { run_hensel_pow7({.n = n, .p = p, .k = k}); });
             if (residue) {
                 EXPECT_EQ(out.find("FAUX"), std::string::npos) << n << ' ' << p;
             } else {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arith.h"
+#include "arith/arith.h"
 #include "capture.h"
 #include "jacobi_trace.h"
 #include "reference.h"
@@ -16,7 +16,7 @@ namespace {
 
 std::string run(int a, int b)
 {
-    return capture_stdout([=] { run_jacobi_trace(a, b); });
+    return capture_stdout([=] { run_jacobi_trace({.a = a, .b = b}); });
 }
 
 // The figures of the compiled-in trace, in the order printed: the steps
@@ -79,15 +79,15 @@ TEST(JacobiTrace, PrintedSymbolIsEulersCriterionForAPrimeDenominator)
             const std::string out = run(a, b);
             const std::string line = "\n (" + std::to_string(a) + "/" + std::to_string(b) + ") : ";
             ASSERT_NE(out.rfind(line), std::string::npos) << out;
-            EXPECT_EQ(out.substr(out.rfind(line) + line.size()), std::to_string(euler_criterion(a, b))) << a << "/" << b;
+            EXPECT_EQ(out.substr(out.rfind(line) + line.size()), std::to_string(arith::euler_criterion(a, b))) << a << "/" << b;
         }
     }
 }
 
-refusal check(int a, int b)
+console::refusal check(int a, int b)
 {
-    const int instance[2] = {a, b};
-    return jacobi_trace_check(instance);
+    const std::vector<int> instance = {a, b};
+    return console::program.check(instance);
 }
 
 TEST(JacobiTraceInstance, RefusesTheEvenDenominatorsOnly)
@@ -101,15 +101,15 @@ TEST(JacobiTraceInstance, RefusesTheEvenDenominatorsOnly)
         {70, INT_MAX - 1, true}, {-1, 1000000000, true}, {-1, 999999999, false},
     };
     for (const auto& c : cases) {
-        const refusal got = check(c.a, c.b);
+        const console::refusal got = check(c.a, c.b);
         if (c.refused) {
             EXPECT_EQ(got.index, 1) << c.a << "/" << c.b;
             EXPECT_EQ(got.condition, "doit etre impair");
         } else {
-            EXPECT_EQ(got.index, accepted.index) << c.a << "/" << c.b;
+            EXPECT_EQ(got.index, -1) << c.a << "/" << c.b;
         }
     }
-    EXPECT_EQ(jacobi_trace_parameters[1].least, 3);
+    EXPECT_EQ(console::program.parameters[1].least, 3);
 }
 
 // Any numerator, negative, beyond b or sharing a factor with it: the printed

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arith.h"
+#include "arith/arith.h"
 #include "capture.h"
 #include "primes_17_square.h"
 #include "reference.h"
@@ -141,10 +141,10 @@ TEST(Primes17Square, NeverWritesPastTheTable)
 // 1009, a prime past the table, is a unit modulo every p listed.
 TEST(Primes17SquareInstance, LargestNumbersOverTheWholeTable)
 {
-    const parameter& a = primes_17_square_parameters[0];
-    const parameter& limit = primes_17_square_parameters[1];
+    const console::parameter& a = console::program.parameters[0];
+    const console::parameter& limit = console::program.parameters[1];
     EXPECT_EQ(limit.most, PRIME_TABLE_SIZE - 1);
-    EXPECT_LE(a.most, PLAIN_FACTOR_MAX);
+    EXPECT_LE(a.most, arith::PLAIN_FACTOR_MAX);
     EXPECT_EQ(a.least, 0);
     for (const int number : {a.most, 1009, 0}) {
         const std::string header = "\n\n  " + std::to_string(number) + " est un carr\xC3\xA9 pour p = ";
@@ -160,8 +160,8 @@ TEST(Primes17SquareInstance, EveryValueInTheRangesIsAccepted)
 {
     for (const int number : {0, 1, 17, PRIMES_A_MAX})
         for (const int limit : {0, 1, 2, 3, 100, PRIME_TABLE_SIZE - 1}) {
-            const int instance[2] = {number, limit};
-            EXPECT_EQ(primes_17_square_check(instance).index, accepted.index) << number << " " << limit;
+            const std::vector<int> instance = {number, limit};
+            EXPECT_EQ(console::program.check(instance).index, -1) << number << " " << limit;
         }
 }
 

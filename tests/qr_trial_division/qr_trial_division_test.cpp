@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "arith/arith.h"
 #include "capture.h"
 #include "qr_trial_division.h"
 #include "reference.h"
@@ -127,37 +128,37 @@ TEST(QrTrialDivision, The48TrialDivisorsBelow549)
     EXPECT_EQ(table[1], 0);
 }
 
-TEST(QrTrialDivisionHasSqrt15, SmallModuli)
+TEST(QrTrialDivisionSquareRootOf15, SmallModuli)
 {
     for (int n = -3; n <= 16; ++n)
-        EXPECT_EQ(has_sqrt_15(n), 0) << n;
+        EXPECT_LT(arith::smallest_square_root(15, n), 0) << n;
     // 7^2 = 49 = 15 mod 17; 51 = 3 * 17 by 12^2 = 144; 55 by 15^2 = 225.
     for (const int n : {17, 34, 49, 51, 55, 119})
-        EXPECT_EQ(has_sqrt_15(n), 1) << n;
+        EXPECT_GT(arith::smallest_square_root(15, n), 0) << n;
     // 15 is no square modulo 19 nor 23 (19, 23 mod 60 outside the classes).
     for (const int n : {19, 23, 57})
-        EXPECT_EQ(has_sqrt_15(n), 0) << n;
+        EXPECT_LT(arith::smallest_square_root(15, n), 0) << n;
 }
 
-TEST(QrTrialDivisionHasSqrt15, PrimesInTheEightClassesExactly)
+TEST(QrTrialDivisionSquareRootOf15, PrimesInTheEightClassesExactly)
 {
     for (int p = 17; p < 2000; ++p) {
         if (!is_prime_by_trial_division(p))
             continue;
         const bool in_class = std::find(qr15_residues, qr15_residues + 8, p % 60) != qr15_residues + 8;
-        ASSERT_EQ(has_sqrt_15(p), in_class ? 1 : 0) << p;
+        ASSERT_EQ(arith::smallest_square_root(15, p) > 0, in_class) << p;
     }
 }
 
-TEST(QrTrialDivisionHasSqrt15, TheRangeOfTheCompiledInRun)
+TEST(QrTrialDivisionSquareRootOf15, TheRangeOfTheCompiledInRun)
 {
     // 67^3: the least root is 149656, whose square 22396918336 needs 64 bits.
-    EXPECT_EQ(has_sqrt_15(300763), 1);
-    EXPECT_EQ(has_sqrt_15(300725), 0);
-    EXPECT_EQ(has_sqrt_15(300999), 0);
+    EXPECT_GT(arith::smallest_square_root(15, 300763), 0);
+    EXPECT_LT(arith::smallest_square_root(15, 300725), 0);
+    EXPECT_LT(arith::smallest_square_root(15, 300999), 0);
     std::vector<int> passing;
     for (int n = 300725; n <= 300999; n += 2)
-        if (has_sqrt_15(n) == 1)
+        if (arith::smallest_square_root(15, n) > 0)
             passing.push_back(n);
     EXPECT_EQ(passing.size(), 39U);
     for (const int n : {300747, 300765, 300783, 300801, 300813, 300815, 300845, 300895, 300905, 300927, 300939,
@@ -165,10 +166,10 @@ TEST(QrTrialDivisionHasSqrt15, TheRangeOfTheCompiledInRun)
         EXPECT_NE(std::find(passing.begin(), passing.end(), n), passing.end()) << n;
 }
 
-refusal check(int first, int last)
+console::refusal check(int first, int last)
 {
-    const int instance[2] = {first, last};
-    return qr_trial_division_check(instance);
+    const std::vector<int> instance = {first, last};
+    return console::program.check(instance);
 }
 
 TEST(QrTrialDivisionInstance, RefusalsNameTheArgumentAndTheRule)
@@ -196,7 +197,7 @@ TEST(QrTrialDivisionInstance, RefusalsNameTheArgumentAndTheRule)
         {QR_N_MAX - 1, QR_N_MAX, -1, work},
     };
     for (const auto& c : cases) {
-        const refusal got = check(c.first, c.last);
+        const console::refusal got = check(c.first, c.last);
         EXPECT_EQ(got.index, c.index) << c.first << " " << c.last;
         if (c.index >= 0 && got.index >= 0) {
             EXPECT_EQ(got.condition, c.condition) << c.first << " " << c.last;
@@ -223,8 +224,8 @@ TEST(QrTrialDivisionInstance, LargestNumberFitsThePrimeTable)
     const auto sieve_limit = [](int n) { return static_cast<int>(std::sqrt(n)) + 1; };
     EXPECT_EQ(sieve_limit(QR_N_MAX), PRIME_TABLE_SIZE - 1);
     EXPECT_EQ(sieve_limit(QR_N_MAX + 1), PRIME_TABLE_SIZE);
-    EXPECT_EQ(qr_trial_division_parameters[0].most, QR_N_MAX);
-    EXPECT_EQ(qr_trial_division_parameters[1].most, QR_N_MAX);
+    EXPECT_EQ(console::program.parameters[0].most, QR_N_MAX);
+    EXPECT_EQ(console::program.parameters[1].most, QR_N_MAX);
     // The top of the range: 977 = 17 mod 60, the largest prime of the table in
     // the eight classes, divides its square; 997991 = 11 mod 60 is prime. Both
     // try every marked prime of the table below their limits 978 and 999.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "arith/arith.h"
 #include "capture.h"
 #include "reference.h"
 #include "residues_133.h"
@@ -249,21 +250,10 @@ TEST(Residues133, NoUnitsAtAll)
     EXPECT_EQ(run(1, 1, 1), "\n\n \n Nombre de carres = 0 \n\n\n\n");
 }
 
-refusal check_n(int n)
+console::refusal check_n(int n)
 {
-    const int instance[1] = {n};
-    return residues_133_check(instance);
-}
-
-TEST(Residues133Instance, SmallestPrimeFactorAgreesWithTrialDivision)
-{
-    for (int n = 2; n <= 5000; ++n) {
-        int d = 2;
-        while (n % d != 0)
-            ++d;
-        ASSERT_EQ(smallest_prime_factor(n), d) << n;
-    }
-    EXPECT_EQ(smallest_prime_factor(1369), 37); // 37^2: the factor at the square root itself
+    const std::vector<int> instance = {n};
+    return console::program.check(instance);
 }
 
 // Accepted exactly when n = p q, p < q odd primes, with at most UNITS_MAX units;
@@ -273,14 +263,14 @@ TEST(Residues133Instance, AcceptsTheProductsOfTwoOddPrimesWhoseUnitsFit)
     const std::string product = "doit etre le produit de deux nombres premiers impairs distincts";
     const std::string too_many = "a plus de 1000 unites, plus que les tableaux n'en tiennent";
     int largest = 0;
-    for (int n = residues_133_parameters[0].least; n <= 3 * UNITS_MAX; ++n) {
+    for (int n = console::program.parameters[0].least; n <= 3 * UNITS_MAX; ++n) {
         int p = 3;
         while (n % p != 0 && p < n)
             p += 2;
         const int q = n / p;
         const bool two_primes = n % 2 == 1 && q > p && is_prime_by_trial_division(p) &&
                                 is_prime_by_trial_division(q);
-        const refusal got = check_n(n);
+        const console::refusal got = check_n(n);
         if (!two_primes) {
             ASSERT_EQ(got.index, 0) << n;
             EXPECT_EQ(got.condition, product) << n;
@@ -288,14 +278,14 @@ TEST(Residues133Instance, AcceptsTheProductsOfTwoOddPrimesWhoseUnitsFit)
             ASSERT_EQ(got.index, 0) << n;
             EXPECT_EQ(got.condition, too_many) << n;
         } else {
-            EXPECT_EQ(got.index, accepted.index) << n;
+            EXPECT_EQ(got.index, -1) << n;
             largest = n;
         }
     }
     EXPECT_EQ(largest, RESIDUES_N_MAX);
-    EXPECT_EQ(residues_133_parameters[0].most, RESIDUES_N_MAX);
-    EXPECT_EQ(residues_133_parameters[0].least, 15);
-    EXPECT_EQ(check_n(15).index, accepted.index);
+    EXPECT_EQ(console::program.parameters[0].most, RESIDUES_N_MAX);
+    EXPECT_EQ(console::program.parameters[0].least, 15);
+    EXPECT_EQ(check_n(15).index, -1);
 }
 
 // Every accepted n has four roots per residue: the count check passes, and
@@ -307,7 +297,7 @@ TEST(Residues133Instance, EveryAcceptedInstancePassesItsCount)
         if (check_n(n).index >= 0)
             continue;
         ++tried;
-        const int p = smallest_prime_factor(n);
+        const int p = arith::smallest_prime_factor(n);
         const int q = n / p;
         const std::string out = run(p, q, n);
         const std::string count_line = " \n Nombre de carres = " + std::to_string((p - 1) * (q - 1) / 4) + " \n\n";

@@ -99,14 +99,14 @@ CASES
 echo "a failed configuration or compilation, then mended sources:"
 fresh_tree
 cp "$work/tree/CMakeLists.txt" "$work/CMakeLists.txt"
-cp "$work/tree/programs/sqrt_search/main.cpp" "$work/main.cpp"
+cp "$work/tree/programs/sqrt_search/program.cpp" "$work/program.cpp"
 while IFS='|' read -r label fault expected; do
     stale_binary
     cp "$work/CMakeLists.txt" "$work/tree/CMakeLists.txt"
-    cp "$work/main.cpp" "$work/tree/programs/sqrt_search/main.cpp"
+    cp "$work/program.cpp" "$work/tree/programs/sqrt_search/program.cpp"
     case $fault in
     configure) echo 'message(FATAL_ERROR "a configuration that fails on purpose")' >>"$work/tree/CMakeLists.txt" ;;
-    compile) echo 'static_assert(false, "a compilation that fails on purpose");' >>"$work/tree/programs/sqrt_search/main.cpp" ;;
+    compile) echo 'static_assert(false, "a compilation that fails on purpose");' >>"$work/tree/programs/sqrt_search/program.cpp" ;;
     esac
     run "$work/installed" set sqrt_search
     echo "$label: exit status $code, $(tail -n 1 "$work/err")"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arith.h"
+#include "arith/arith.h"
 #include "capture.h"
 #include "instance.h"
 #include "sqrt_halving_large.h"
@@ -14,7 +14,7 @@ namespace {
 
 std::string run(int p, int a)
 {
-    return capture_stdout([=] { run_sqrt_halving_large(p, a); });
+    return capture_stdout([=] { run_sqrt_halving_large({.a = a, .p = p}); });
 }
 
 // The figures of one working line, "exp1 exp2 a^exp1 . h^exp2 = 1".
@@ -68,10 +68,10 @@ TEST(SqrtHalvingLarge, TraceProductsTakeEachGuardedCase)
         {13, 14412, 24741},
     };
     for (const Power& w : powers)
-        EXPECT_EQ(mod_pow_guarded(w.base, w.exponent, p), w.value) << w.base << '^' << w.exponent;
-    EXPECT_EQ(mod_mul_guarded(1, 57648, p), 57648);
-    EXPECT_EQ(mod_mul_guarded(1, 1, p), 1);
-    EXPECT_EQ(mod_mul_guarded(57648, 57648, p), 1);
+        EXPECT_EQ(arith::mod_pow_guarded(w.base, w.exponent, p), w.value) << w.base << '^' << w.exponent;
+    EXPECT_EQ(arith::mod_mul_guarded(1, 57648, p), 57648);
+    EXPECT_EQ(arith::mod_mul_guarded(1, 1, p), 1);
+    EXPECT_EQ(arith::mod_mul_guarded(57648, 57648, p), 1);
 }
 
 TEST(SqrtHalvingLarge, NonResidueIsTheWholeTranscript)
@@ -130,14 +130,14 @@ TEST(SqrtHalvingLarge, RootsModuloOtherPrimesOneModFour)
 // What sqrt_halving_large_check says of the instance.
 std::string large_verdict(int a, int p)
 {
-    return check_verdict(sqrt_halving_large_parameters, sqrt_halving_large_check, {a, p});
+    return check_verdict({a, p});
 }
 
 TEST(SqrtHalvingLargeInstance, DefaultsAreTheCompiledInInstance)
 {
-    EXPECT_EQ(default_out_of_range(sqrt_halving_large_parameters), "");
-    const int a = sqrt_halving_large_parameters[0].value;
-    const int p = sqrt_halving_large_parameters[1].value;
+    EXPECT_EQ(default_out_of_range(), "");
+    const int a = console::program.parameters[0].value;
+    const int p = console::program.parameters[1].value;
     EXPECT_EQ(large_verdict(a, p), "");
     EXPECT_EQ(run(p, a), expected_transcript("sqrt_halving_large"));
 }

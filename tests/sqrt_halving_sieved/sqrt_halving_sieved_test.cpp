@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arith.h"
+#include "arith/arith.h"
 #include "capture.h"
 #include "instance.h"
 #include "sqrt_halving_sieved.h"
@@ -62,7 +62,7 @@ TEST(SqrtHalvingSieved, CompiledInInstanceMatchesTheExpectedTranscript)
 TEST(SqrtHalvingSieved, ChoosesTheFirstPrimeOneModulo256FromTheStartIndex)
 {
     std::vector<int> table(40001);
-    sieve_primes(table, 40000);
+    arith::sieve_primes(table, 40000);
     EXPECT_EQ(table[3500], 32611);
     EXPECT_EQ(table[3833], 36097);
     EXPECT_EQ(table[4202], 39989);
@@ -188,14 +188,14 @@ TEST(SqrtHalvingSieved, RootOfEveryResidueModuloPrimesOneModFour)
 // What sqrt_halving_sieved_check says of the instance.
 std::string sieved_verdict(int a, int index)
 {
-    return check_verdict(sqrt_halving_sieved_parameters, sqrt_halving_sieved_check, {a, index});
+    return check_verdict({a, index});
 }
 
 TEST(SqrtHalvingSievedInstance, DefaultsAreTheCompiledInInstance)
 {
-    EXPECT_EQ(default_out_of_range(sqrt_halving_sieved_parameters), "");
-    const int a = sqrt_halving_sieved_parameters[0].value;
-    const int index = sqrt_halving_sieved_parameters[1].value;
+    EXPECT_EQ(default_out_of_range(), "");
+    const int a = console::program.parameters[0].value;
+    const int index = console::program.parameters[1].value;
     EXPECT_EQ(sieved_verdict(a, index), "");
     EXPECT_EQ(run_sieved(PRIME_TABLE_SIZE, SIEVE_LIMIT, index, a), expected_transcript("sqrt_halving_sieved"));
 }

@@ -14,7 +14,7 @@ namespace {
 
 std::string run(int p, int a)
 {
-    return capture_stdout([=] { run_sqrt_halving_small(p, a); });
+    return capture_stdout([=] { run_sqrt_halving_small({.a = a, .p = p}); });
 }
 
 // The figures of one working line, "exp1 exp2 a^exp1 . h^exp2 = 1".
@@ -104,14 +104,14 @@ TEST(SqrtHalvingSmall, RootOfEveryResidueModuloPrimesOneModFour)
 // What sqrt_halving_small_check says of the instance.
 std::string halving_verdict(int a, int p)
 {
-    return check_verdict(sqrt_halving_small_parameters, sqrt_halving_small_check, {a, p});
+    return check_verdict({a, p});
 }
 
 TEST(SqrtHalvingSmallInstance, DefaultsAreTheCompiledInInstance)
 {
-    EXPECT_EQ(default_out_of_range(sqrt_halving_small_parameters), "");
-    const int a = sqrt_halving_small_parameters[0].value;
-    const int p = sqrt_halving_small_parameters[1].value;
+    EXPECT_EQ(default_out_of_range(), "");
+    const int a = console::program.parameters[0].value;
+    const int p = console::program.parameters[1].value;
     EXPECT_EQ(halving_verdict(a, p), "");
     EXPECT_EQ(run(p, a), expected_transcript("sqrt_halving_small"));
 }

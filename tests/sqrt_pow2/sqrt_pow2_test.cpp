@@ -94,34 +94,34 @@ TEST(SqrtPow2Table, RowsAreTheFourRootsOfEachPower)
 
 TEST(SqrtPow2, CompiledInInstanceMatchesTheExpectedTranscript)
 {
-    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(57, 15); }), expected_transcript("sqrt_pow2"));
+    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2({.a = 57, .k = 15}); }), expected_transcript("sqrt_pow2"));
 }
 
 TEST(SqrtPow2, OtherNumbersAndTheShortestRange)
 {
     // 1: x = 1 is kept at every k, q = 0.
-    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(1, 6); }),
+    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2({.a = 1, .k = 6}); }),
               "\n EQUATION  X^2 = 1  modulo 2^6\n"
               "\n\n modulo 2^4 : solutions : 1  9 7 15"
               "\n\n modulo 2^5 : solutions : 1  17 15 31"
               "\n\n modulo 2^6 : solutions : 1  33 31 63");
     // -7 = 57 mod 64, then 121 mod 128, where q = (121 - 441) / 64 = -5 is odd
     // and moves 21 to 53 (57 keeps 21 there).
-    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(-7, 7); }),
+    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2({.a = -7, .k = 7}); }),
               "\n EQUATION  X^2 = -7  modulo 2^7\n"
               "\n\n modulo 2^4 :  solutions : 5 13 3 11"
               "\n\n modulo 2^5 : solutions : 5  21 11 27"
               "\n\n modulo 2^6 :  solutions : 21 53 11 43"
               "\n\n modulo 2^7 :  solutions : 53 117 11 75");
     // No exponent from 4 up to the last: the header alone.
-    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(57, 3); }), "\n EQUATION  X^2 = 57  modulo 2^3\n");
+    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2({.a = 57, .k = 3}); }), "\n EQUATION  X^2 = 57  modulo 2^3\n");
 }
 
 TEST(SqrtPow2, NonSquareFailsEveryCheck)
 {
     // 3 = 3 mod 8 has no square root modulo 16: the start root 1 stays (q = 0)
     // and the four roots fail, each with its FAUX right after the roots.
-    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2(3, 5); }),
+    EXPECT_EQ(capture_stdout([] { run_sqrt_pow2({.a = 3, .k = 5}); }),
               "\n EQUATION  X^2 = 3  modulo 2^5\n"
               "\n\n modulo 2^4 : solutions : 1  9 7 15FAUXFAUXFAUXFAUX"
               "\n\n modulo 2^5 : solutions : 1  17 15 31FAUXFAUXFAUXFAUX");
@@ -168,7 +168,7 @@ Row read_row(const std::string& line, int k, std::string& rest)
 TEST(SqrtPow2, NumbersOneModEightGetAllFourRoots)
 {
     for (int number : {1, 9, 17, 41, 57, 113, 32761, 1000001, -7, -15, -55, INT_MIN + 1}) {
-        const std::string out = capture_stdout([number] { run_sqrt_pow2(number, 15); });
+        const std::string out = capture_stdout([number] { run_sqrt_pow2({.a = number, .k = 15}); });
         const std::vector<std::string> lines = solution_lines(out, number, 15);
         ASSERT_EQ(lines.size(), 12u) << out;
         int previous_x = 1;
@@ -196,7 +196,7 @@ TEST(SqrtPow2, OtherNumbersFailEveryCheckOfEveryLine)
     // A square of an odd number is 1 mod 8; the four roots of a line have the
     // same square modulo 2^k, so they fail together.
     for (int number : {0, 2, 3, 4, 5, 7, 8, 13, 56, -1, -3}) {
-        const std::string out = capture_stdout([number] { run_sqrt_pow2(number, 9); });
+        const std::string out = capture_stdout([number] { run_sqrt_pow2({.a = number, .k = 9}); });
         const std::vector<std::string> lines = solution_lines(out, number, 9);
         ASSERT_EQ(lines.size(), 6u) << out;
         for (int k = 4; k <= 9; ++k) {
@@ -210,17 +210,17 @@ TEST(SqrtPow2, OtherNumbersFailEveryCheckOfEveryLine)
 // What sqrt_pow2_check says of the instance.
 std::string pow2_verdict(int a, int k)
 {
-    return check_verdict(sqrt_pow2_parameters, sqrt_pow2_check, {a, k});
+    return check_verdict({a, k});
 }
 
 TEST(SqrtPow2Instance, DefaultsAreTheCompiledInInstance)
 {
-    EXPECT_EQ(default_out_of_range(sqrt_pow2_parameters), "");
-    const int a = sqrt_pow2_parameters[0].value;
-    const int k = sqrt_pow2_parameters[1].value;
+    EXPECT_EQ(default_out_of_range(), "");
+    const int a = console::program.parameters[0].value;
+    const int k = console::program.parameters[1].value;
     EXPECT_EQ(pow2_verdict(a, k), "");
-    EXPECT_EQ(capture_stdout([=] { run_sqrt_pow2(a, k); }), expected_transcript("sqrt_pow2"));
-    EXPECT_EQ(sqrt_pow2_parameters[1].most, LAST_EXPONENT_MAX);
+    EXPECT_EQ(capture_stdout([=] { run_sqrt_pow2({.a = a, .k = k}); }), expected_transcript("sqrt_pow2"));
+    EXPECT_EQ(console::program.parameters[1].most, LAST_EXPONENT_MAX);
 }
 
 TEST(SqrtPow2Instance, OnlyNumbersOneModEightAreAccepted)
@@ -241,7 +241,7 @@ TEST(SqrtPow2Instance, EveryAcceptedNumberHasItsFourRoots)
     // Numbers 1 mod 8 across the int range, both signs: no check fails at any k,
     // and the last line's four roots square to a modulo 2^15.
     for (const int a : {1, 9, 17, 57, -7, -15, -2147483647, 2147483641, 1000000001}) {
-        const std::string out = capture_stdout([=] { run_sqrt_pow2(a, LAST_EXPONENT_MAX); });
+        const std::string out = capture_stdout([=] { run_sqrt_pow2({.a = a, .k = LAST_EXPONENT_MAX}); });
         EXPECT_EQ(out.find("FAUX"), std::string::npos) << a;
         const std::string last = out.substr(out.rfind("solutions :") + 11);
         const std::vector<int> roots = numbers_of(last);

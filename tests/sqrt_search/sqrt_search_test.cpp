@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "arith/arith.h"
 #include "capture.h"
 #include "instance.h"
 #include "sqrt_search.h"
@@ -20,83 +21,28 @@ TEST(SqrtSearchExpectedFile, HoldsTheSmallestRoot)
 
 TEST(SqrtSearch, CompiledInInstanceMatchesTheExpectedTranscript)
 {
-    EXPECT_EQ(capture_stdout([] { run_sqrt_search(5, 11); }), expected_transcript("sqrt_search"));
-}
-
-struct Search {
-    int a;
-    int m;
-    int root;
-};
-
-TEST(SqrtModSearch, SmallestRootOrMinusOne)
-{
-    // Squares modulo 11 of 1 .. 10: 1 4 9 5 3 3 5 9 4 1.
-    const Search cases[] = {
-        {5, 11, 4},   // 4 and 7: the smaller one
-        {3, 11, 5},   // 5 and 6
-        {1, 11, 1},   // the first candidate
-        {9, 11, 3},
-        {2, 11, -1},  // no root
-        {10, 11, -1},
-        {0, 11, -1},  // 0 is no candidate, and no other square is 0 modulo a prime
-        {0, 4, 2},    // 2^2 = 4 = 0 mod 4
-        {0, 9, 3},
-        {1, 2, 1},
-        {1, 8, 1},
-        {4, 12, 2},   // 2, 4, 8, 10: the smallest
-        {6, 7, -1},
-    };
-    for (const Search& c : cases)
-        EXPECT_EQ(sqrt_mod_search(c.a, c.m), c.root) << c.a << " mod " << c.m;
-}
-
-TEST(SqrtModSearch, NumberIsComparedUnreduced)
-{
-    // 16 = 5 and 12 = 1 mod 11, but no remainder modulo 11 equals 16 or 12.
-    EXPECT_EQ(sqrt_mod_search(16, 11), -1);
-    EXPECT_EQ(sqrt_mod_search(12, 11), -1);
-    EXPECT_EQ(sqrt_mod_search(11, 11), -1);
-    EXPECT_EQ(sqrt_mod_search(-6, 11), -1);
-}
-
-TEST(SqrtModSearch, ModulusWithoutCandidates)
-{
-    for (int m : {1, 0, -1, -11})
-        for (int a : {0, 1, 5})
-            EXPECT_EQ(sqrt_mod_search(a, m), -1) << a << " mod " << m;
-}
-
-TEST(SqrtModSearch, SquaresBeyondThirtyTwoBits)
-{
-    // From i = 46341 on, i * i passes 2^31 - 1: the search must still see the
-    // right remainders. 100003 is prime and 50000^2 = 2500000000 = 25003 mod
-    // 100003, so 25003 has the roots 50000 and 50003 only.
-    EXPECT_EQ(sqrt_mod_search(25003, 100003), 50000);
-    // 2 is no square modulo 16, hence none modulo 50000 = 16 * 3125: every
-    // candidate up to 49999 is tried.
-    EXPECT_EQ(sqrt_mod_search(2, 50000), -1);
+    EXPECT_EQ(capture_stdout([] { run_sqrt_search({.a = 5, .m = 11}); }), expected_transcript("sqrt_search"));
 }
 
 TEST(SqrtSearch, NoRootIsPrintedLikeAnyResult)
 {
-    EXPECT_EQ(capture_stdout([] { run_sqrt_search(2, 11); }), "  -1 ");
-    EXPECT_EQ(capture_stdout([] { run_sqrt_search(0, 4); }), "  2 ");
+    EXPECT_EQ(capture_stdout([] { run_sqrt_search({.a = 2, .m = 11}); }), "  -1 ");
+    EXPECT_EQ(capture_stdout([] { run_sqrt_search({.a = 0, .m = 4}); }), "  2 ");
 }
 
 // What sqrt_search_check says of the instance.
 std::string search_verdict(int a, int m)
 {
-    return check_verdict(sqrt_search_parameters, sqrt_search_check, {a, m});
+    return check_verdict({a, m});
 }
 
 TEST(SqrtSearchInstance, DefaultsAreTheCompiledInInstance)
 {
-    EXPECT_EQ(default_out_of_range(sqrt_search_parameters), "");
-    const int a = sqrt_search_parameters[0].value;
-    const int m = sqrt_search_parameters[1].value;
+    EXPECT_EQ(default_out_of_range(), "");
+    const int a = console::program.parameters[0].value;
+    const int m = console::program.parameters[1].value;
     EXPECT_EQ(search_verdict(a, m), "");
-    EXPECT_EQ(capture_stdout([=] { run_sqrt_search(a, m); }), expected_transcript("sqrt_search"));
+    EXPECT_EQ(capture_stdout([=] { run_sqrt_search({.a = a, .m = m}); }), expected_transcript("sqrt_search"));
 }
 
 TEST(SqrtSearchInstance, NumberMustBeBelowTheModulus)
@@ -107,17 +53,17 @@ TEST(SqrtSearchInstance, NumberMustBeBelowTheModulus)
     EXPECT_EQ(search_verdict(11, 11), "a: doit etre inferieur a m");
     EXPECT_EQ(search_verdict(16, 11), "a: doit etre inferieur a m");
     EXPECT_EQ(search_verdict(SEARCH_MODULUS_MAX - 1, SEARCH_MODULUS_MAX), "");
-    EXPECT_EQ(sqrt_search_parameters[1].most, SEARCH_MODULUS_MAX);
-    EXPECT_EQ(sqrt_search_parameters[0].most, SEARCH_MODULUS_MAX - 1);
+    EXPECT_EQ(console::program.parameters[1].most, SEARCH_MODULUS_MAX);
+    EXPECT_EQ(console::program.parameters[0].most, SEARCH_MODULUS_MAX - 1);
 }
 
 TEST(SqrtSearchInstance, LargestModulusIsSearchedToTheEnd)
 {
     // 2 is no square modulo 16, so none modulo 10^8: every candidate is tried.
-    EXPECT_EQ(sqrt_mod_search(2, SEARCH_MODULUS_MAX), -1);
+    EXPECT_EQ(arith::smallest_square_root(2, SEARCH_MODULUS_MAX), -1);
     // 99999999 = -1 mod 10^8, no square modulo 4; 1 is the first candidate's square.
-    EXPECT_EQ(sqrt_mod_search(SEARCH_MODULUS_MAX - 1, SEARCH_MODULUS_MAX), -1);
-    EXPECT_EQ(sqrt_mod_search(1, SEARCH_MODULUS_MAX), 1);
+    EXPECT_EQ(arith::smallest_square_root(SEARCH_MODULUS_MAX - 1, SEARCH_MODULUS_MAX), -1);
+    EXPECT_EQ(arith::smallest_square_root(1, SEARCH_MODULUS_MAX), 1);
 }
 
 } // namespace

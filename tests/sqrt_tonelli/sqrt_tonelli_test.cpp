@@ -37,24 +37,24 @@ TEST(SqrtTonelliExpectedFile, HoldsTheFiguresOfTheRun)
 
 TEST(SqrtTonelli, CompiledInInstanceMatchesTheExpectedTranscript)
 {
-    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli(36097, 9961); }), expected_transcript("sqrt_tonelli"));
+    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli({.a = 9961, .p = 36097}); }), expected_transcript("sqrt_tonelli"));
 }
 
 TEST(SqrtTonelli, NonResidueStopsAfterTheHeader)
 {
-    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli(36097, 5); }),
+    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli({.a = 5, .p = 36097}); }),
               "\n  p = 36097    a = 5\n\n 5 n'est pas un carre ");
-    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli(89, 3); }), "\n  p = 89    a = 3\n\n 3 n'est pas un carre ");
+    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli({.a = 3, .p = 89}); }), "\n  p = 89    a = 3\n\n 3 n'est pas un carre ");
 }
 
 TEST(SqrtTonelli, OtherPrimes)
 {
     // p = 89: 88 = 2^3 * 11, h = 3; 22 has the roots 17 and 72.
-    const std::string small = capture_stdout([] { run_sqrt_tonelli(89, 22); });
+    const std::string small = capture_stdout([] { run_sqrt_tonelli({.a = 22, .p = 89}); });
     EXPECT_TRUE(small.starts_with("\n  p = 89    a = 22\n\n h = 3    j= 3 q= 11\n")) << small;
     EXPECT_TRUE(small.ends_with(" \n\n Racine carree de 22 modulo 89 = 17\n")) << small;
     // p = 3 mod 4: j = 1, the start root a^((q+1)/2) is already right, no pass.
-    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli(11, 5); }),
+    EXPECT_EQ(capture_stdout([] { run_sqrt_tonelli({.a = 5, .p = 11}); }),
               "\n  p = 11    a = 5\n\n h = 2    j= 1 q= 5\n"
               "\n\n  j= 1  z=   10  w=    1  v=    4    *** 1  10 ***"
               " \n\n Racine carree de 5 modulo 11 = 4\n");
@@ -63,30 +63,30 @@ TEST(SqrtTonelli, OtherPrimes)
 TEST(SqrtTonelli, UnreducedNumberFailsTheSelfCheck)
 {
     // 46058 = 9961 + 36097: the same root 5099, whose square reduces to 9961, not 46058.
-    const std::string out = capture_stdout([] { run_sqrt_tonelli(36097, 46058); });
+    const std::string out = capture_stdout([] { run_sqrt_tonelli({.a = 46058, .p = 36097}); });
     EXPECT_TRUE(out.ends_with(" \n\n Racine carree de 46058 modulo 36097 = 5099\nFAUX")) << out;
 }
 
 TEST(SqrtTonelli, CompositeModulusEndsInsteadOfSearchingForever)
 {
     // Modulo 25 no power w^(2^i) with i < j need be 1: the passes stop and the check says so.
-    const std::string out = capture_stdout([] { run_sqrt_tonelli(25, 7); });
+    const std::string out = capture_stdout([] { run_sqrt_tonelli({.a = 7, .p = 25}); });
     EXPECT_TRUE(contains_in_order(out, {" Racine carree de 7 modulo 25 = ", "FAUX"})) << out;
 }
 
 // What sqrt_tonelli_check says of the instance.
 std::string tonelli_verdict(int a, int p)
 {
-    return check_verdict(sqrt_tonelli_parameters, sqrt_tonelli_check, {a, p});
+    return check_verdict({a, p});
 }
 
 TEST(SqrtTonelliInstance, DefaultsAreTheCompiledInInstance)
 {
-    EXPECT_EQ(default_out_of_range(sqrt_tonelli_parameters), "");
-    const int a = sqrt_tonelli_parameters[0].value;
-    const int p = sqrt_tonelli_parameters[1].value;
+    EXPECT_EQ(default_out_of_range(), "");
+    const int a = console::program.parameters[0].value;
+    const int p = console::program.parameters[1].value;
     EXPECT_EQ(tonelli_verdict(a, p), "");
-    EXPECT_EQ(capture_stdout([=] { run_sqrt_tonelli(p, a); }), expected_transcript("sqrt_tonelli"));
+    EXPECT_EQ(capture_stdout([=] { run_sqrt_tonelli({.a = a, .p = p}); }), expected_transcript("sqrt_tonelli"));
 }
 
 TEST(SqrtTonelliInstance, CheckRefusesCompositeModuliAndUnreducedNumbers)
@@ -123,7 +123,7 @@ TEST(SqrtTonelliInstance, EveryAcceptedInstanceIsAnsweredRightly)
             if (!tonelli_verdict(a, p).empty())
                 continue;
             ++tried;
-            const std::string out = capture_stdout([=] { run_sqrt_tonelli(p, a); });
+            const std::string out = capture_stdout([=] { run_sqrt_tonelli({.a = a, .p = p}); });
             EXPECT_EQ(root_answer_fault(out, a, p), "") << a << ' ' << p;
         }
     }

@@ -2,19 +2,19 @@
 
 #include <vector>
 
+#include "console/program.h"
 #include "reference.h"
 
-std::string check_verdict(std::span<const parameter> parameters, instance_check check,
-                          std::initializer_list<int> values)
+std::string check_verdict(std::initializer_list<int> values)
 {
     const std::vector<int> instance(values);
-    const refusal r = check(instance);
-    return r.index < 0 ? "" : std::string(parameters[r.index].name) + ": " + r.condition;
+    const console::refusal r = console::program.check(instance);
+    return r.index < 0 ? "" : std::string(console::program.parameters[r.index].name) + ": " + r.condition;
 }
 
-std::string default_out_of_range(std::span<const parameter> parameters)
+std::string default_out_of_range()
 {
-    for (const parameter& p : parameters)
+    for (const console::parameter& p : console::program.parameters)
         if (p.value < p.least || p.value > p.most)
             return p.name;
     return "";

@@ -1,5 +1,7 @@
 #include "reference.h"
 
+#include <numeric>
+
 bool is_prime_by_trial_division(int n)
 {
     if (n < 2)
@@ -39,4 +41,13 @@ int jacobi_by_factors(int a, int b)
             symbol *= euler == p - 1 ? -1 : euler;
         }
     return symbol;
+}
+
+int units_by_count(int n)
+{
+    int count = 0;
+    for (int i = 1; i <= n; ++i)
+        if (std::gcd(i, n) == 1)
+            ++count;
+    return count;
 }

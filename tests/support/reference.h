@@ -11,6 +11,9 @@ bool is_prime_by_trial_division(int n);
 // x^2 = a mod m, by trying every x (m <= 46341, so that x^2 fits an int).
 bool is_square_by_search(int a, int m);
 
+// phi(n) for n >= 1 by counting the i in [1, n] coprime to n.
+int units_by_count(int n);
+
 // a^e mod m in 64 bits with the remainder operator; any a, e >= 0, m >= 1.
 int power_mod(std::int64_t a, std::int64_t e, std::int64_t m);
 

@@ -53,7 +53,8 @@ fail() {
 # The pages at each wait, from the drawing code on an offscreen surface, as
 # raw RGB in $work/expected-<N>.rgb; sets pages to their number, width and
 # height to the window's size (that of the pages, "P6\n<width> <height>\n255\n"
-# then the pixels), and roomy to a screen size larger than the window each way.
+# then the pixels, which the gallery's --parameters must give too), and roomy
+# to a screen size larger than the window each way.
 expected_pages() {
     "$pages_tool" "$name" "$work" >/dev/null || fail "gallery_pages could not write the pages"
     pages=0 width='' height=''
@@ -70,6 +71,11 @@ expected_pages() {
         [ "$(wc -c <"$work/expected-$pages.rgb")" -eq $((3 * width * height)) ] || fail "$ppm is cut short"
     done
     [ $pages -gt 0 ] || fail "gallery_pages wrote no page"
+    # The gallery's own description of its window agrees with the pages.
+    local described
+    described=$(timeout 10 "$program" --parameters </dev/null | awk -F '\t' '$1 == "window" { print $2 " x " $3 }')
+    [ "$described" = "$width x $height" ] ||
+        fail "--parameters gives the window as '$described', the pages are $width x $height"
     roomy=$((width * 32 / 25))x$((height * 32 / 25))
 }
 

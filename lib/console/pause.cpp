@@ -1,6 +1,9 @@
-#include "console.h"
+#include "console/pause.h"
 
+#include "console/output.h"
 #include "key.h"
+
+namespace console {
 
 int closing_pause(const char* program)
 {
@@ -9,3 +12,5 @@ int closing_pause(const char* program)
     wait_for_key();
     return written ? 0 : 1;
 }
+
+} // namespace console

@@ -1,0 +1,33 @@
+// A program's transcript and, with --explain, the explanation of each line.
+// The programs print their transcript through print, so that the console
+// layer knows where each line ends; an explanation, asked for with explain
+// once its line is printed, is shown on lines of its own right after that
+// line: each begins with EXPLANATION_PREFIX (dimmed on a terminal). Taking
+// out every line that begins with the prefix gives back the transcript byte
+// for byte. Without --explain, print is printf and explain does nothing.
+#pragma once
+
+namespace console {
+
+// The mark of an explanation line: four blanks, U+25B8 and a blank.
+inline constexpr char EXPLANATION_PREFIX[] = "    \xE2\x96\xB8 ";
+
+// Turns the explanations on (--explain); dims them when standard output is
+// a terminal that can show it.
+void set_explaining(bool on);
+bool explaining();
+
+// printf to standard output, as part of the transcript.
+[[gnu::format(printf, 1, 2)]] void print(const char* format, ...);
+
+// An explanation of the line just printed: printf's format, English, one line
+// of text per line of the result. It stands after the end of the current
+// line: at once when the transcript is at the start of a line, else just
+// before the next line break the transcript prints (or at finish_transcript).
+[[gnu::format(printf, 1, 2)]] void explain(const char* format, ...);
+
+// Writes the explanations still waiting for their line to end; called once
+// the transcript is complete.
+void finish_transcript();
+
+} // namespace console
