@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The README's pictures, docs/<gallery>-page<N>.png, are the galleries' pages
 # as their drawing code leaves them at each wait, one per page, pixel for
-# pixel (scripts/gallery_pictures.sh regenerates them).
-#   pictures_current.sh ROOT GALLERY_PAGES
+# pixel and of the same size, both written by ImageMagick as the same kind of
+# PPM (scripts/gallery_pictures.sh regenerates them).
+#   pictures_current.sh ROOT TOOLS   (TOOLS: the folder of the <gallery>_pages tools)
 # Without ImageMagick it skips, except in CI, where it fails.
 set -u
-root=$1 pages_tool=$2
+root=$1 tools=$2
 if ! command -v convert >/dev/null 2>&1; then
     echo "convert (Debian's imagemagick) is missing"
     [ "${CI:-}" = true ] && exit 1
@@ -16,16 +17,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 # The galleries are the programs of kind gallery in the catalogue.
-for gallery in $(awk -F '\t' '$2 == "gallery" { print $1 }' "$root/programs/catalogue.tsv"); do
-    "$pages_tool" "$gallery" "$work" >/dev/null || exit 1
+. "$root/scripts/catalogue.sh"
+for gallery in $(catalogue_names gallery); do
+    "$tools/${gallery}_pages" "$gallery" "$work" >/dev/null || exit 1
     page=1
     while [ -f "$work/$gallery-page$page.ppm" ]; do
         png=$root/docs/$gallery-page$page.png
         if [ ! -f "$png" ]; then
             echo "docs/$gallery-page$page.png is missing"
             status=1
-        elif ! cmp -s <(tail -c +16 "$work/$gallery-page$page.ppm") \
-            <(convert "$png" -depth 8 rgb:- 2>/dev/null); then
+        elif ! cmp -s <(convert "$work/$gallery-page$page.ppm" -depth 8 ppm:- 2>/dev/null) \
+            <(convert "$png" -depth 8 ppm:- 2>/dev/null); then
             echo "docs/$gallery-page$page.png differs from page $page of $gallery"
             status=1
         else
