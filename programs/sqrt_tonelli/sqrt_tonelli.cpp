@@ -186,7 +186,7 @@ void run_sqrt_tonelli(const sqrt_tonelli_instance& instance)
             console::explain("%s%s. %d is a square root of %d modulo %d, and so is %d − %d = %d.",
                              w == 1 ? "w reached 1, so v^2 is a: " : "", check.c_str(), v, a, p, p, v, p - v);
         else
-            console::explain("Check by squaring: %s, not %d, so the result is no root of %d.", check.c_str(), a, a);
+            console::explain("Check by squaring: %s, not %d itself, so the check fails.", check.c_str(), a);
     }
     if (square != a) {
         console::print("FAUX");
