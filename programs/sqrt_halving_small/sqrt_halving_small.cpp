@@ -32,6 +32,22 @@ std::string euler_claim(int x, int p)
     return congruence(power(x, e), residue(arith::mod_pow(x, e, p), p), p);
 }
 
+// Euler's criterion on a, as the run applies it: 1 marks a square and −1 a
+// non-square modulo a prime; for a modulus that is not prime it proves nothing.
+void explain_criterion(int a, int p)
+{
+    const int value = arith::mod_pow(a, (p - 1) / 2, p);
+    const std::string claim = euler_claim(a, p);
+    if (value == 1)
+        console::explain("Euler's criterion: %s, the mark of a square modulo a prime.", claim.c_str());
+    else if (value == p - 1)
+        console::explain("Euler's criterion: %s, the mark of a non-square modulo a prime, so the run ends.",
+                         claim.c_str());
+    else
+        console::explain("Euler's criterion: %s, not 1, so the criterion finds no square and the run ends.",
+                         claim.c_str());
+}
+
 // The search for h: the candidates below it give 1, h does not; a long
 // search shows its last candidate only.
 std::string nonresidue_claims(int h, int p)
@@ -79,21 +95,21 @@ void explain_halving(int a, int exp1, int h, int exp2, int product)
         console::explain("Halving the odd %d breaks the identity: %s.",
                          previous.exp1 % 2 ? previous.exp1 : previous.exp2, n_claim.c_str());
     else if (previous.product == 1)
-        console::explain("Halving %d = 2 · %d and %d = 2 · %d takes a square root of the product 1: modulo a prime "
-                         "1 or −1, here %s.",
+        console::explain("Halving %d = 2 · %d and %d = 2 · %d gives a square root of 1, which modulo a prime is 1 "
+                         "or −1: %s.",
                          previous.exp1, exp1, previous.exp2, halved, n_claim.c_str());
     else
-        console::explain("Halving %d = 2 · %d and %d = 2 · %d takes a square root of the product %d: %s.",
+        console::explain("Halving %d = 2 · %d and %d = 2 · %d gives a square root of %d: %s.",
                          previous.exp1, exp1, previous.exp2, halved, previous.product, n_claim.c_str());
     const std::string parity = exp1 == 0   ? "0 ends the halving: halving it again would never stop."
                                : exp1 % 2 ? std::to_string(exp1) + " is odd: the last halving."
                                           : std::to_string(exp1) + " is even: the halving goes on.";
     if (exp2 != halved)
-        console::explain("Not 1, so the exponent of %d gains %d, as %s: %s. %s", h, (p - 1) / 2,
-                         euler_claim(h, p).c_str(), product_claim(a, exp1, h, exp2, product, p).c_str(),
-                         parity.c_str());
+        console::explain("Not 1, so the exponent of %d gains %d, multiplying by %s: %s.", h, (p - 1) / 2,
+                         euler_claim(h, p).c_str(), product_claim(a, exp1, h, exp2, product, p).c_str());
     else
-        console::explain("That is 1: no correction. %s", parity.c_str());
+        console::explain("That is 1: no correction.");
+    console::explain("%s", parity.c_str());
     previous = {p, exp1, exp2, product};
 }
 
@@ -131,7 +147,6 @@ void explain_opening(int a, int h, int p)
         console::explain("%d − 1 = 2^%d · %d, so %d = 2^%d · %d: the exponent of %d stays even until the last of %d "
                          "halvings leaves %d.",
                          p, s, t, half, s - 1, t, a, s - 1, t);
-    previous = {p, half, p - 1, arith::reduce_by_subtraction(euler * fermat, p)};
 }
 
 // The root from the last line: a^(exp1+1) . h^exp2 is a times its product,
@@ -173,25 +188,24 @@ void run_sqrt_halving_small(const sqrt_halving_small_instance& instance)
     if (arith::euler_criterion(a, p) == -1) {
         console::print(" %d n'est pas un carre ", a);
         if (console::explaining())
-            console::explain("Euler's criterion: %s, not 1; modulo a prime only the squares give 1, so there is no "
-                             "root and the run ends.",
-                             euler_claim(a, p).c_str());
+            explain_criterion(a, p);
         return;
     }
     const int h = arith::least_nonresidue(p);
     console::print(" h = %d ", h);
     if (console::explaining()) {
-        console::explain("Euler's criterion: %s; modulo a prime only the squares give 1, so a root exists.",
-                         euler_claim(a, p).c_str());
-        console::explain("h is the least non-residue, by the same criterion: %s; that −1 will undo a product −1.",
-                         nonresidue_claims(h, p).c_str());
+        explain_criterion(a, p);
+        console::explain("h is the least non-residue: %s%s.", nonresidue_claims(h, p).c_str(),
+                         arith::mod_pow(h, (p - 1) / 2, p) == p - 1 ? ", the −1 that repairs a halving" : "");
     }
 
     // a^((p-1)/2) . h^(p-1) = 1: a is a residue, and h^(p-1) = 1 by Fermat.
     console::print("\n\n exp1= %4.d   exp2 = %5.d", (p - 1) / 2, p - 1);
     console::print("   %d^%d . %d^%d = 1", a, (p - 1) / 2, h, p - 1);
-    if (console::explaining())
+    if (console::explaining()) {
         explain_opening(a, h, p);
+        previous = {p, (p - 1) / 2, p - 1, power_product(a, (p - 1) / 2, h, p - 1, p)};
+    }
     const int r = arith::halving_root(a, h, p, print_halving);
     console::print(" \n\n Racine carree de %d modulo %d = %d\n", a, p, r);
     if (console::explaining())

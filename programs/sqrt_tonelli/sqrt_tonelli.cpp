@@ -38,6 +38,22 @@ std::string euler_claim(int x, int p)
     return congruence(power(x, e), residue(arith::mod_pow(x, e, p), p), p);
 }
 
+// Euler's criterion on a, as the run applies it: 1 marks a square and −1 a
+// non-square modulo a prime; for a modulus that is not prime it proves nothing.
+void explain_criterion(int a, int p)
+{
+    const int value = arith::mod_pow(a, (p - 1) / 2, p);
+    const std::string claim = euler_claim(a, p);
+    if (value == 1)
+        console::explain("Euler's criterion: %s, the mark of a square modulo a prime.", claim.c_str());
+    else if (value == p - 1)
+        console::explain("Euler's criterion: %s, the mark of a non-square modulo a prime, so the run ends.",
+                         claim.c_str());
+    else
+        console::explain("Euler's criterion: %s, not 1, so the criterion finds no square and the run ends.",
+                         claim.c_str());
+}
+
 // The search for h: the candidates below it give 1, h does not; a long
 // search shows its last candidate only.
 std::string nonresidue_claims(int h, int p)
@@ -109,16 +125,13 @@ void run_sqrt_tonelli(const sqrt_tonelli_instance& instance)
     if (arith::euler_criterion(a, p) == -1) {
         console::print(" %d n'est pas un carre ", a);
         if (console::explaining())
-            console::explain("Euler's criterion: %s, not 1; modulo a prime only the squares give 1, so there is no "
-                             "root and the run ends.",
-                             euler_claim(a, p).c_str());
+            explain_criterion(a, p);
         return;
     }
     const int h = arith::least_nonresidue(p);
     console::print(" h = %d ", h);
     if (console::explaining()) {
-        console::explain("Euler's criterion: %s; modulo a prime only the squares give 1, so a root exists.",
-                         euler_claim(a, p).c_str());
+        explain_criterion(a, p);
         console::explain("h is the least non-residue, by the same criterion: %s.", nonresidue_claims(h, p).c_str());
     }
 
@@ -130,9 +143,14 @@ void run_sqrt_tonelli(const sqrt_tonelli_instance& instance)
         q /= 2;
     } while (q % 2 == 0);
     console::print("   j= %d q= %d\n", j, q);
-    console::explain("Split: %d − 1 = 2^%d · %d, %d odd: j counts the factors 2, q is the odd part; h^q will have "
-                     "order exactly 2^%d.",
-                     p, j, q, q, j);
+    if (console::explaining()) {
+        // (h^q)^(2^(j-1)) = h^((p-1)/2) = -1, and its square is 1.
+        const std::string order = arith::mod_pow(h, (p - 1) / 2, p) == p - 1
+                                      ? "; h^q has order exactly 2^" + std::to_string(j)
+                                      : "";
+        console::explain("Split: %d − 1 = 2^%d · %d, %d odd: j counts the factors 2, q is the odd part%s.", p, j, q, q,
+                         order.c_str());
+    }
 
     // v^2 = a w, w of order dividing 2^(j-1), z of order exactly 2^j.
     int z = arith::mod_pow(h, q, p);
