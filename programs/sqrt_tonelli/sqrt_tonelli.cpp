@@ -4,67 +4,18 @@
 
 #include "arith/arith.h"
 #include "console/transcript.h"
+#include "explain/explain.h"
 
 namespace {
 
-// x as the explanations write it: p - 1 as −1, the value that the criterion
-// and the invariants single out.
-std::string residue(int x, int p)
-{
-    return x == p - 1 ? "−1" : std::to_string(x);
-}
-
-// "lhs ≡ rhs (mod p)".
-std::string congruence(const std::string& lhs, const std::string& rhs, int p)
-{
-    return lhs + " ≡ " + rhs + " (mod " + std::to_string(p) + ")";
-}
-
-std::string power(int b, int e)
-{
-    return std::to_string(b) + "^" + std::to_string(e);
-}
+using explain::congruence;
+using explain::power;
+using explain::residue;
 
 // b^(2^k), the powers that measure orders.
 std::string power_of_two(int b, int k)
 {
     return std::to_string(b) + "^(2^" + std::to_string(k) + ")";
-}
-
-// Euler's power of x, "x^((p-1)/2) ≡ 1 or −1 (mod p)".
-std::string euler_claim(int x, int p)
-{
-    const int e = (p - 1) / 2;
-    return congruence(power(x, e), residue(arith::mod_pow(x, e, p), p), p);
-}
-
-// Euler's criterion on a, as the run applies it: 1 marks a square and −1 a
-// non-square modulo a prime; for a modulus that is not prime it proves nothing.
-void explain_criterion(int a, int p)
-{
-    const int value = arith::mod_pow(a, (p - 1) / 2, p);
-    const std::string claim = euler_claim(a, p);
-    if (value == 1)
-        console::explain("Euler's criterion: %s, the mark of a square modulo a prime.", claim.c_str());
-    else if (value == p - 1)
-        console::explain("Euler's criterion: %s, the mark of a non-square modulo a prime, so the run ends.",
-                         claim.c_str());
-    else
-        console::explain("Euler's criterion: %s, not 1, so the criterion finds no square and the run ends.",
-                         claim.c_str());
-}
-
-// The search for h: the candidates below it give 1, h does not; a long
-// search shows its last candidate only.
-std::string nonresidue_claims(int h, int p)
-{
-    std::string text;
-    if (h > 4)
-        text = "2 to " + std::to_string(h - 1) + " give 1, the last " + euler_claim(h - 1, p) + "; ";
-    else
-        for (int k = 2; k < h; ++k)
-            text += euler_claim(k, p) + ", ";
-    return text + euler_claim(h, p);
 }
 
 // The values the *** part of a trace line shows: w^(2^(j-1)) and z^(2^(j-1)).
@@ -125,14 +76,14 @@ void run_sqrt_tonelli(const sqrt_tonelli_instance& instance)
     if (arith::euler_criterion(a, p) == -1) {
         console::print(" %d n'est pas un carre ", a);
         if (console::explaining())
-            explain_criterion(a, p);
+            explain::criterion(a, p);
         return;
     }
     const int h = arith::least_nonresidue(p);
     console::print(" h = %d ", h);
     if (console::explaining()) {
-        explain_criterion(a, p);
-        console::explain("h is the least non-residue, by the same criterion: %s.", nonresidue_claims(h, p).c_str());
+        explain::criterion(a, p);
+        console::explain("h is the least non-residue, by the same criterion: %s.", explain::nonresidue_claims(h, p).c_str());
     }
 
     // p - 1 = 2^j q with q odd.
