@@ -10,8 +10,8 @@ local HTTP server:
   file://) or a click on the canvas (over HTTP) turns it; its standard output
   is empty until the last page and then equals tests/<name>/<name>.expected
   (nothing when there is none); after the last page it is `done` with exit 0;
-- a console page's form holds the program's parameters (names, defaults and
-  ranges as its native --help lists them); an instance in the page's address
+- a console page's form holds the program's parameters (names, meanings,
+  defaults and ranges as its native build describes them, --parameters); an instance in the page's address
   (<name>.html?a=10&p=13), the first accepted one of its table
   tests/<name>/<name>.arguments, gives the transcript that the native release
   build prints for the same arguments, and so does the form, filled in and
@@ -34,7 +34,9 @@ import sys
 import time
 import urllib.parse
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / 'scripts'))
+import catalogue  # noqa: E402
 import chromium  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
@@ -42,7 +44,6 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.common.exceptions import WebDriverException  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-WIDTH, HEIGHT = 800, 600
 LEGEND = '. white  # black  r red'
 LOAD_SECONDS = 10   # from the page's load to its first wait
 STEP_SECONDS = 5    # from a key to the next state
@@ -63,28 +64,36 @@ def check(condition, message):
         raise Failure(message)
 
 
-def catalogue():
-    lines = (ROOT / 'programs' / 'catalogue.tsv').read_text(encoding='utf-8').splitlines()
-    return [tuple(line.split('\t')[:2]) for line in lines]
+def references(name):
+    """The reference pages of a gallery, tests/<name>/<name>.page<N>.txt."""
+    found = []
+    while (ROOT / 'tests' / name / f'{name}.page{len(found) + 1}.txt').is_file():
+        found.append(ROOT / 'tests' / name / f'{name}.page{len(found) + 1}.txt')
+    check(found, f'no reference page under tests/{name}/')
+    return found
 
 
 def read_picture(path):
-    """A reference page: the header names the box outside which all is white,
-    then the legend and the box's rows, one character per pixel."""
+    """A reference page: the header names the window's size (the C++ tests
+    hold it to lib/raster/raster.h's) and the box outside which all is white,
+    then the legend and the box's rows, one character per pixel. Returns the
+    width, the height and the pixels row after row."""
     lines = path.read_text(encoding='ascii').split('\n')
     if lines and lines[-1] == '':
         lines.pop()
     words = lines[0].replace(',', ' ').split()
-    # window 800 x 600  white outside columns L ... R  rows T ... B
-    check(words[:4] == ['window', '800', 'x', '600'] and lines[1] == LEGEND, f'{path}: not a picture of the window')
+    # window W x H  white outside columns L ... R  rows T ... B
+    check(len(words) == 14 and words[0] == 'window' and words[1].isdigit() and words[2] == 'x' and
+          words[3].isdigit() and lines[1] == LEGEND, f'{path}: not a picture of the window')
+    width, height = int(words[1]), int(words[3])
     left, right, top, bottom = int(words[7]), int(words[9]), int(words[11]), int(words[13])
     rows = lines[2:]
     check(len(rows) == bottom - top + 1 and all(len(row) == right - left + 1 for row in rows),
           f'{path}: its rows do not fill its box')
-    pixels = [['.'] * WIDTH for _ in range(HEIGHT)]
+    pixels = [['.'] * width for _ in range(height)]
     for y, row in zip(range(top, bottom + 1), rows):
         pixels[y][left:right + 1] = row
-    return ''.join(''.join(row) for row in pixels)
+    return width, height, ''.join(''.join(row) for row in pixels)
 
 
 # The canvas in the characters of the reference pages; a pixel that is not
@@ -102,9 +111,9 @@ return out.join('');
 '''
 
 
-def same_picture(expected, actual):
+def same_picture(expected, actual, width):
     differing = [i for i in range(len(expected)) if expected[i] != actual[i]]
-    first = '; '.join(f'({i % WIDTH}, {i // WIDTH}) {expected[i]!r} expected, {actual[i]!r} found'
+    first = '; '.join(f'({i % width}, {i // width}) {expected[i]!r} expected, {actual[i]!r} found'
                       for i in differing[:5])
     return len(differing), first
 
@@ -157,25 +166,30 @@ class Page:
         return [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
 
 
+def native_program(name):
+    program = catalogue.binary(ROOT / 'build' / 'release', name)
+    check(program.is_file(), f'{program} is missing: the release workflow builds it')
+    return program
+
+
 def native(name, arguments):
     """What the native release build prints for these arguments, its standard
     input at end of file: (standard output, standard error, exit status)."""
-    program = ROOT / 'build' / 'release' / 'programs' / name / name
-    check(program.is_file(), f'{program} is missing: the release workflow builds it')
+    program = native_program(name)
     run = subprocess.run([str(program), *arguments], stdin=subprocess.DEVNULL, capture_output=True,
                          timeout=NATIVE_SECONDS)
     return run.stdout, run.stderr.decode('utf-8'), run.returncode
 
 
 def native_parameters(name):
-    """The program's parameters as its --help lists them, in order: (name,
-    meaning, least, most, default)."""
-    out, _, status = native(name, ['--help'])
-    check(status == 0, f'{name} --help: exit status {status}')
-    found = re.findall(r'^  (\S+) +(.*), de (-?\d+) a (-?\d+) \((-?\d+) par defaut\)$',
-                       out.decode('utf-8'), re.MULTILINE)
-    check(found, f'{name} --help lists no parameter')
-    return found
+    """The program's parameters as its native release build describes them
+    (--parameters), in order."""
+    try:
+        parameters = catalogue.descriptor(native_program(name)).parameters
+    except catalogue.Malformed as error:
+        raise Failure(str(error))
+    check(parameters, f'{name} --parameters describes no parameter')
+    return parameters
 
 
 def table_cases(name):
@@ -211,22 +225,23 @@ def form_fields(page):
 
 
 def check_form(page, name, pairs=()):
-    """The form holds one labelled field per parameter of the native --help,
+    """The form holds one labelled field per parameter of the native program,
     in its order, bounded by its range, holding the address's value as typed
     or the default: a number field, or a text field for a value that cannot
     be a number."""
     given = dict(reversed(pairs))  # the first value of a name, as the page takes it
     parameters = native_parameters(name)
     fields = form_fields(page)
-    check([field[0] for field in fields] == [p[0] for p in parameters],
-          f'the form has the fields {[field[0] for field in fields]}, --help lists {[p[0] for p in parameters]}')
-    for (field, value, least, most, kind, label), (parameter, meaning, low, high, default) in zip(fields, parameters):
-        wanted = given.get(field, default)
+    check([field[0] for field in fields] == [p.name for p in parameters],
+          f'the form has the fields {[field[0] for field in fields]}, the program {[p.name for p in parameters]}')
+    for (field, value, least, most, kind, label), parameter in zip(fields, parameters):
+        wanted = given.get(field, parameter.default)
         check(value == wanted, f'field {field} holds {value!r}, not {wanted!r}')
         check(kind == 'number' or kind == 'text' and not re.fullmatch(r'-?[0-9]+', wanted),
               f'field {field} for {wanted!r} is a {kind} field')
-        check([least, most] == [low, high], f'field {field} from {least} to {most}')
-        check(all(part in label for part in (field, meaning, low, high)), f'field {field} is labelled {label!r}')
+        check([least, most] == [parameter.least, parameter.most], f'field {field} from {least} to {most}')
+        check(all(part in label for part in (field, parameter.meaning, parameter.least, parameter.most)),
+              f'field {field} is labelled {label!r}')
     check(page.visible('instance'), 'the form is hidden')
 
 
@@ -267,7 +282,7 @@ def refused(page, message):
 def own_instance(page, base, name):
     """The table's first accepted instance that an address can name, from the
     address, then typed into the form of the default page and submitted."""
-    names = [p[0] for p in native_parameters(name)]
+    names = [p.name for p in native_parameters(name)]
     pairs = next(pairs for status, want, arguments in table_cases(name)
                  if status == 0 and want == '-' and (pairs := as_pairs(arguments, names)))
     page.driver.get(address(base, name, pairs))
@@ -292,7 +307,7 @@ def own_instance(page, base, name):
 
 def refusals(page, base, name):
     """Every refusal of the table that an address can name."""
-    names = [p[0] for p in native_parameters(name)]
+    names = [p.name for p in native_parameters(name)]
     count = 0
     for status, message, arguments in table_cases(name):
         pairs = as_pairs(arguments, names)
@@ -360,23 +375,22 @@ def console_page(page, name, over_http):
 
 
 def gallery_page(page, name, over_http):
-    references = []
-    while (ROOT / 'tests' / name / f'{name}.page{len(references) + 1}.txt').is_file():
-        references.append(ROOT / 'tests' / name / f'{name}.page{len(references) + 1}.txt')
-    check(references, f'no reference page under tests/{name}/')
+    pages = references(name)
     expected_file = ROOT / 'tests' / name / f'{name}.expected'
     expected_out = expected_file.read_bytes() if expected_file.is_file() else b''
-    check(page.js("const c = document.getElementById('screen');"
-                  "return c.tagName === 'CANVAS' && c.width === 800 && c.height === 600") is True,
-          'no 800 x 600 canvas#screen')
-    for number, reference in enumerate(references, start=1):
+    for number, reference in enumerate(pages, start=1):
         page.wait_state('waiting', LOAD_SECONDS if number == 1 else STEP_SECONDS, page=number)
-        count, first = same_picture(read_picture(reference), page.js(CANVAS_PICTURE))
+        width, height, expected = read_picture(reference)
+        # The program has given the canvas its window's size.
+        check(page.js("const c = document.getElementById('screen');"
+                      "return c.tagName === 'CANVAS' && c.width === arguments[0] && c.height === arguments[1]",
+                      width, height) is True, f'no {width} x {height} canvas#screen')
+        count, first = same_picture(expected, page.js(CANVAS_PICTURE), width)
         check(count == 0, f'page {number}: {count} pixels differ from {reference.relative_to(ROOT)}: {first}')
         label = page.js("return document.getElementById('page-number').textContent")
-        check(label == f'page {number} / {len(references)}', f'page label {label!r}')
+        check(label == f'page {number} / {len(pages)}', f'page label {label!r}')
         out = page.transcript()
-        if number < len(references):
+        if number < len(pages):
             check(out == b'', f'wrote {out!r} before its last page')
         else:
             check(out == expected_out, f'standard output {out!r}, expected {expected_out!r}')
@@ -401,7 +415,7 @@ def index_page(page, programs):
 def phone_width(page, base, programs):
     """On a 400 px wide screen no page scrolls sideways (a transcript block
     scrolls within itself), and a gallery's canvas is shown smaller while it
-    keeps its 800 x 600 pixels."""
+    keeps the window's pixels."""
     page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                                 {'width': 400, 'height': 800, 'deviceScaleFactor': 2, 'mobile': True})
     try:
@@ -413,7 +427,8 @@ def phone_width(page, base, programs):
             if kind == 'gallery':
                 shown = page.js("const c = document.getElementById('screen');"
                                 "return [c.width, c.height, c.getBoundingClientRect().width]")
-                check(shown[:2] == [800, 600] and shown[2] <= 400, f'{name}: canvas {shown}')
+                width, height, _ = read_picture(references(name)[0])
+                check(shown[:2] == [width, height] and shown[2] <= 400, f'{name}: canvas {shown}')
     finally:
         page.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
@@ -422,7 +437,10 @@ def main():
     if len(sys.argv) != 2:
         sys.exit('usage: browser_test.py SITE_DIR')
     site = pathlib.Path(sys.argv[1]).resolve()
-    programs = catalogue()
+    try:
+        programs = [(program.name, program.kind) for program in catalogue.programs()]
+    except catalogue.Malformed as error:
+        sys.exit(f'browser_test.py: {error}')
     passed = failures = 0
     with chromium.browser() as driver, chromium.http_server(site) as http_base:
         page = Page(driver)
