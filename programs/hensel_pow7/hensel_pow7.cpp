@@ -6,6 +6,7 @@
 
 #include "arith/arith.h"
 #include "console/transcript.h"
+#include "explain/explain.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool is_inverse(int s, int r, int p)
 std::string inverse_claim(int r, int s, int p)
 {
     if (is_inverse(s, r, p))
-        return "2 · " + std::to_string(r) + " · " + std::to_string(s) + " ≡ 1 (mod " + std::to_string(p) + ")";
+        return explain::congruence("2 · " + std::to_string(r) + " · " + std::to_string(s), "1", p);
     return "2 · " + std::to_string(r) + " has no inverse modulo " + std::to_string(p) + ", " + std::to_string(s) +
            " stands in";
 }
@@ -67,16 +68,16 @@ void explain_inverses(int a, int b, int c, int d, int p)
 // "r − (r^2 − n) · s ≡ lifted (mod P)", the step of stage i.
 std::string step_claim(int r, int s, int number, int lifted, int P)
 {
-    return std::to_string(r) + " − (" + std::to_string(r) + "^2 − " + std::to_string(number) + ") · " +
-           std::to_string(s) + " ≡ " + std::to_string(lifted) + " (mod " + std::to_string(P) + ")";
+    return explain::congruence(std::to_string(r) + " − (" + explain::power(r, 2) + " − " + std::to_string(number) +
+                                   ") · " + std::to_string(s),
+                               std::to_string(lifted), P);
 }
 
 // "r^2 ≡ n (mod P)", or the remainder it leaves instead.
 std::string root_claim(int r, int number, int P)
 {
     const std::int64_t square = static_cast<std::int64_t>(r) * r % P;
-    return std::to_string(r) + "^2 ≡ " + std::to_string(square == number ? number : square) + " (mod " +
-           std::to_string(P) + ")";
+    return explain::congruence(explain::power(r, 2), std::to_string(square == number ? number : square), P);
 }
 
 // Stage i: the lifts of the roots a and b from P / p to P, and the checks.

@@ -7,6 +7,7 @@
 
 #include "arith/arith.h"
 #include "console/transcript.h"
+#include "explain/explain.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ std::string roots_of(int r, int n)
     std::string text;
     for (int j = 1; j < n; ++j)
         if (j * j % n == r)
-            text += (text.empty() ? "" : ", ") + std::to_string(j) + "^2 ≡ " + std::to_string(r) + " (mod " +
-                    std::to_string(n) + ")";
+            text += (text.empty() ? "" : ", ") + explain::congruence(explain::power(j, 2), std::to_string(r), n);
     return text;
 }
 
@@ -97,14 +97,13 @@ std::string symbol_claim(int r, int b)
 // fourth "s^4 ≡ fourth (mod n)": its square written as a fourth power.
 std::string root_claims(int r, int n, int fourth = -1)
 {
-    const std::string modulus = " (mod " + std::to_string(n) + ")";
     const int s = arith::smallest_square_root(r, n);
     if (s < 0)
-        return fourth < 0 ? std::to_string(r) + " ≡ " + std::to_string(r) + modulus
-                          : std::to_string(r) + "^2 ≡ " + std::to_string(fourth) + modulus;
-    std::string text = std::to_string(s) + "^2 ≡ " + std::to_string(r) + modulus;
+        return fourth < 0 ? explain::congruence(std::to_string(r), std::to_string(r), n)
+                          : explain::congruence(explain::power(r, 2), std::to_string(fourth), n);
+    std::string text = explain::congruence(explain::power(s, 2), std::to_string(r), n);
     if (fourth >= 0)
-        text += ", " + std::to_string(s) + "^4 ≡ " + std::to_string(fourth) + modulus;
+        text += ", " + explain::congruence(explain::power(s, 4), std::to_string(fourth), n);
     return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include "arith/arith.h"
 #include "console/transcript.h"
+#include "explain/explain.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ std::string squares_from(int from, int to, int m)
     std::string text;
     for (int i = from; i <= to; ++i) {
         const std::int64_t square = std::int64_t{i} * i % m;
-        text += (i > from ? ", " : "") + std::to_string(i) + "^2 ≡ " + std::to_string(square) + " (mod " +
-                std::to_string(m) + ")";
+        text += (i > from ? ", " : "") + explain::congruence(explain::power(i, 2), std::to_string(square), m);
     }
     return text;
 }
