@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
 #include "arith/arith.h"
@@ -87,10 +86,7 @@ void explain_count(int p, int q, int residues)
 // A Jacobi symbol (r/b), b odd and at least 3, as a claim: "(r/b) = 1".
 std::string symbol_claim(int r, int b)
 {
-    const int symbol = arith::jacobi(r, b);
-    char text[64];
-    std::snprintf(text, sizeof text, "(%d/%d) = %s", r, b, symbol == 1 ? "1" : symbol == -1 ? "−1" : "0");
-    return text;
+    return explain::text("(%d/%d) = %s", r, b, explain::number(arith::jacobi(r, b)).c_str());
 }
 
 // "s^2 ≡ r (mod n)" with s the least root of the residue r, and with

@@ -4,19 +4,14 @@
 #include <string>
 
 #include "console/transcript.h"
+#include "explain/explain.h"
 
 namespace {
-
-// An integer as the explanations write it, a negative one with U+2212.
-std::string signed_text(long long v)
-{
-    return v < 0 ? "−" + std::to_string(-v) : std::to_string(v);
-}
 
 // Why the run starts from the root 1 modulo 8 and lists four roots a line.
 void explain_equation(int number, int last)
 {
-    const std::string a = signed_text(number);
+    const std::string a = explain::number(number);
     const int eighth = (number % 8 + 8) % 8;
     if (eighth != 1) {
         console::explain("An odd square is 1 modulo 8, but %s ≡ %d (mod 8): no odd number squares to %s, and every "
@@ -52,7 +47,7 @@ std::string square_claim(int r, int c, int k, int M, const std::string& a)
 void explain_lift(int number, int k, int previous, int x, int m, int c)
 {
     const int M = 2 * m;
-    const std::string a = signed_text(number);
+    const std::string a = explain::number(number);
     const int previous_square = previous * previous % M;
     if (previous_square % m != c % m) {
         console::explain("Lift to 2^%d: %d is no root modulo 2^%d, as %s is not 1 modulo 8, and no lift can mend "
