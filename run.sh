@@ -14,16 +14,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 [ "${1:-}" = web ] && exec scripts/build_site.sh
 
-catalogue=programs/catalogue.tsv
+. scripts/catalogue.sh
 binary() { echo "build/programs/programs/$1/$1"; }
 
 # A name outside the catalogue, and a gallery without a display, are refused
 # before anything is installed or built.
 if [ $# -ge 1 ]; then
-    kind=$(name=$1 awk -F'\t' '$1 == ENVIRON["name"] { print $2 }' "$catalogue")
-    if [ -z "$kind" ]; then
+    if ! kind=$(catalogue_kind "$1"); then
         echo "No program named '$1'. The programs are:" >&2
-        cut -f1 "$catalogue" | sed 's/^/  /' >&2
+        catalogue_names | sed 's/^/  /' >&2
         exit 2
     fi
     if [ "$kind" = gallery ] && [ $# -gt 1 ]; then
@@ -40,8 +39,9 @@ fi
 scripts/setup.sh run
 
 build() {
-    cmake --preset programs && cmake --build --preset programs -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+    cmake --preset programs && cmake --build --preset programs
 }
+. scripts/jobs.sh
 . scripts/step.sh
 step "Building the programs" build/programs-build.log "The build" build
 
@@ -49,20 +49,16 @@ if [ $# -ge 1 ]; then
     exec "$(binary "$1")" "${@:2}"
 fi
 
-galleries=()
-while IFS=$'\t' read -r name kind description; do
-    if [ "$kind" = gallery ]; then
-        galleries+=("$name")
-        continue
-    fi
-    printf '\n===== %s: %s =====\n' "$name" "$description"
+for name in $(catalogue_names console); do
+    printf '\n===== %s: %s =====\n' "$name" "$(catalogue_description "$name")"
     "$(binary "$name")" </dev/null
     printf '\n'
-done <"$catalogue"
+done
 
-if [ ${#galleries[@]} -gt 0 ]; then
+galleries=$(catalogue_names gallery)
+if [ -n "$galleries" ]; then
     printf '\nThe galleries open a window and turn their pages on a key press:\n'
-    for name in "${galleries[@]}"; do
-        printf '  ./run.sh %-22s %s\n' "$name" "$(name=$name awk -F'\t' '$1 == ENVIRON["name"] { print $3 }' "$catalogue")"
+    for name in $galleries; do
+        printf '  ./run.sh %-22s %s\n' "$name" "$(catalogue_description "$name")"
     done
 fi

@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/setup.sh test
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+. scripts/jobs.sh
 cmake --workflow --preset release
 cmake --workflow --preset sanitize
 scripts/build_site.sh

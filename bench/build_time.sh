@@ -2,11 +2,13 @@
 # Time of a first build from a fresh tree, configure included: the programs
 # alone (the tests off, as ./run.sh builds them) against the optimised tree
 # with the tests on (as ./test.sh builds it). hyperfine's median of RUNS runs.
-#   bench/build_time.sh [RUNS [JOBS]]   defaults 3 runs, 4 parallel jobs
+#   bench/build_time.sh [RUNS [JOBS]]   defaults 3 runs, and as many parallel
+#                                       jobs as every build (scripts/jobs.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${1:-3} jobs=${2:-4}
+. scripts/jobs.sh
+runs=${1:-3} jobs=${2:-$CMAKE_BUILD_PARALLEL_LEVEL}
 if ! [[ $runs =~ ^[1-9][0-9]*$ && $jobs =~ ^[1-9][0-9]*$ ]]; then
     echo "usage: bench/build_time.sh [RUNS [JOBS]], both positive counts" >&2
     exit 2

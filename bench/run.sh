@@ -8,7 +8,8 @@
 #   is answered by end of input.
 # - A gallery runs under SDL's dummy video driver to its end, every page turned
 #   by the key-press shim (tests/window/key_presses.cpp); its first page is
-#   timed with bench/first_page.cpp, which ends the run at the first wait.
+#   timed with bench/first_page.cpp (built with the tree), which ends the run
+#   at the first wait.
 # - With Xvfb installed, the galleries' first page is then timed in a real X
 #   window on a private Xvfb, side by side with SDL's software path (the
 #   default) and with SDL_FRAMEBUFFER_ACCELERATION=1 set by the user.
@@ -28,20 +29,18 @@ for tool in hyperfine /usr/bin/time python3; do
 done
 
 scripts/setup.sh bench
+. scripts/jobs.sh
+. scripts/catalogue.sh
 mkdir -p build/bench
 log=build/bench/build.log
 if ! { { [ -f build/release/CMakeCache.txt ] || cmake --preset release; } &&
-    cmake --build --preset release -j "$(nproc)"; } >"$log" 2>&1; then
+    cmake --build --preset release; } >"$log" 2>&1; then
     cat "$log"
     echo "The build failed; its log is in $log." >&2
     exit 1
 fi
 key_presses=build/release/tests/window/libkey_presses.so
-first_page=build/bench/libfirst_page.so
-if [ ! -f "$first_page" ] || [ bench/first_page.cpp -nt "$first_page" ]; then
-    c++ -O2 -std=c++20 -Wall -Wextra -Wpedantic -shared -fPIC $(pkg-config --cflags sdl) \
-        -o "$first_page" bench/first_page.cpp
-fi
+first_page=build/release/bench/libfirst_page.so
 
 work=$(mktemp -d)
 xvfb_pid=''
@@ -77,7 +76,8 @@ printf 'Median wall time and peak memory over %d runs (build/release, %s, %s, %d
     "$runs" "$(uname -m)" "$(sed -n 's/^model name\t: //p' /proc/cpuinfo | head -n 1)" "$(nproc)"
 printf '%-22s %12s %12s   %s\n' program 'median wall' 'peak RSS' 'run'
 failed=0
-while IFS=$'\t' read -r name kind _; do
+for name in $(catalogue_names); do
+    kind=$(catalogue_kind "$name")
     binary=build/release/programs/$name/$name
     if [ ! -x "$binary" ]; then
         printf '%-22s %12s\n' "$name" '(not built)'
@@ -106,7 +106,7 @@ while IFS=$'\t' read -r name kind _; do
         printf '%-22s failed\n' "$name"
         failed=1
     fi
-done <programs/catalogue.tsv
+done
 
 if ! command -v Xvfb >/dev/null 2>&1; then
     printf '\nXvfb (Debian'"'"'s xvfb) is missing: no figures in a real window.\n'
@@ -129,8 +129,7 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_FRAMEBUFFER_ACCELERATION SDL_RENDER_DR
 
 printf '\nFirst complete page in a real X window (Xvfb), %d runs each, side by side\n\n' "$runs"
 printf '%-22s %-34s %12s %12s\n' gallery settings 'median wall' 'peak RSS'
-while IFS=$'\t' read -r name kind _; do
-    [ "$kind" = gallery ] || continue
+for name in $(catalogue_names gallery); do
     binary=build/release/programs/$name/$name
     default=(env LD_PRELOAD=$first_page "$binary")
     accelerated=(env SDL_FRAMEBUFFER_ACCELERATION=1 LD_PRELOAD=$first_page "$binary")
@@ -150,5 +149,5 @@ print(" ".join("%.1f" % (r["median"] * 1000) for r in results))' "$work/pair.jso
     printf '%-22s %-34s %12s %12s\n' "$name" 'ratio, defaults / accelerated' \
         "$(awk -v a="$default_ms" -v b="$accelerated_ms" 'BEGIN { printf "%.2f", a / b }')" \
         "$(awk -v a="$default_kib" -v b="$accelerated_kib" 'BEGIN { printf "%.2f", a / b }')"
-done <programs/catalogue.tsv
+done
 exit "$failed"

@@ -14,7 +14,8 @@ import subprocess
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / 'tests' / 'web'))
+sys.path.insert(0, str(ROOT / 'scripts'))
+import catalogue  # noqa: E402
 import chromium  # noqa: E402
 
 MARK = "const m = performance.getEntriesByName('state:waiting'); return m.length ? m[0].startTime : null"
@@ -27,12 +28,15 @@ def main():
     runs = runs or 5
     subprocess.run([str(ROOT / 'scripts' / 'build_site.sh')], check=True, stdout=subprocess.DEVNULL)
     site = ROOT / 'build' / 'site'
-    programs = [line.split('\t')[:2] for line in (ROOT / 'programs' / 'catalogue.tsv').read_text().splitlines()]
+    try:
+        programs = catalogue.programs()
+    except catalogue.Malformed as error:
+        sys.exit(f'web_pages.py: {error}')
     print(f'{runs} loads each from file://, load to first wait (median, max), page file size')
     print('| Page | Kind | Load to complete, median | max | File size |')
     print('|---|---|---|---|---|')
     with chromium.browser() as driver:
-        for name, kind in programs:
+        for name, kind, _description in programs:
             times = []
             for _ in range(runs):
                 driver.get((site / f'{name}.html').as_uri())

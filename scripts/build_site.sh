@@ -9,9 +9,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh web
 # Debian's python3, whichever python3 comes first on PATH.
 build() {
-    cmake --preset web && cmake --build --preset web -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" &&
+    cmake --preset web && cmake --build --preset web &&
         rm -rf build/site && /usr/bin/python3 web/make_site.py build/web build/site
 }
+. scripts/jobs.sh
 . scripts/step.sh
 step "Building the web edition" build/web-build.log "The web build" build
 echo "The site: $PWD/build/site/index.html (open it in a browser)"

@@ -18,7 +18,8 @@ cmake --build "$build" --target gallery_pages >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The galleries are the programs of kind gallery in the catalogue.
-galleries=$(awk -F '\t' '$2 == "gallery" { print $1 }' programs/catalogue.tsv)
+. scripts/catalogue.sh
+galleries=$(catalogue_names gallery)
 mkdir -p docs
 for gallery in $galleries; do
     "$build/tests/window/gallery_pages" "$gallery" "$work" >/dev/null

@@ -6,9 +6,9 @@ scripts/build_site.sh) in headless Chromium, as it waits for its key.
 import pathlib
 import sys
 
+import chromium  # beside this script
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / 'tests' / 'web'))
-import chromium  # noqa: E402
 
 
 def main():

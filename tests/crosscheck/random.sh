@@ -28,13 +28,15 @@ draw_magnitude() {
     draw "$low" $(((1 << drawn) - 1 > low ? (1 << drawn) - 1 : low))
 }
 
-# least and most = the range of the program's parameter NAME, as its --help
-# states it ("  NAME   meaning, de LEAST a MOST (...)").
+# least and most = the range of the program's parameter NAME, as its
+# descriptor gives it: the record "parameter NAME DEFAULT LEAST MOST MEANING"
+# of `PROGRAM --parameters`, tab-separated.
 #   parameter_range PROGRAM NAME
 parameter_range() {
-    read -r least most < <(timeout 10 "$1" --help |
-        sed -n "s/^  $2 .*, de \(-\{0,1\}[0-9]*\) a \(-\{0,1\}[0-9]*\) (.*/\1 \2/p")
-    [ -n "${most:-}" ] || { echo "no range of $2 in the --help of $1"; exit 1; }
+    least='' most=''
+    read -r least most < <(timeout 10 "$1" --parameters |
+        name=$2 awk -F '\t' '$1 == "parameter" && $2 == ENVIRON["name"] && NF == 6 { print $4, $5 }')
+    [[ $least =~ ^-?[0-9]+$ && $most =~ ^-?[0-9]+$ ]] || { echo "no range of $2 in the --parameters of $1"; exit 1; }
 }
 
 # The instance's transcript, its exit status in status; every run is bounded.

@@ -10,8 +10,8 @@ local HTTP server:
   file://) or a click on the canvas (over HTTP) turns it; its standard output
   is empty until the last page and then equals tests/<name>/<name>.expected
   (nothing when there is none); after the last page it is `done` with exit 0;
-- a console page's form holds the program's parameters (names, defaults and
-  ranges as its native --help lists them); an instance in the page's address
+- a console page's form holds the program's parameters (names, meanings,
+  defaults and ranges as its native build describes them, --parameters); an instance in the page's address
   (<name>.html?a=10&p=13), the first accepted one of its table
   tests/<name>/<name>.arguments, gives the transcript that the native release
   build prints for the same arguments, and so does the form, filled in and
@@ -34,7 +34,9 @@ import sys
 import time
 import urllib.parse
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / 'scripts'))
+import catalogue  # noqa: E402
 import chromium  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
@@ -61,11 +63,6 @@ class Failure(Exception):
 def check(condition, message):
     if not condition:
         raise Failure(message)
-
-
-def catalogue():
-    lines = (ROOT / 'programs' / 'catalogue.tsv').read_text(encoding='utf-8').splitlines()
-    return [tuple(line.split('\t')[:2]) for line in lines]
 
 
 def read_picture(path):
@@ -157,25 +154,30 @@ class Page:
         return [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
 
 
+def native_program(name):
+    program = catalogue.binary(ROOT / 'build' / 'release', name)
+    check(program.is_file(), f'{program} is missing: the release workflow builds it')
+    return program
+
+
 def native(name, arguments):
     """What the native release build prints for these arguments, its standard
     input at end of file: (standard output, standard error, exit status)."""
-    program = ROOT / 'build' / 'release' / 'programs' / name / name
-    check(program.is_file(), f'{program} is missing: the release workflow builds it')
+    program = native_program(name)
     run = subprocess.run([str(program), *arguments], stdin=subprocess.DEVNULL, capture_output=True,
                          timeout=NATIVE_SECONDS)
     return run.stdout, run.stderr.decode('utf-8'), run.returncode
 
 
 def native_parameters(name):
-    """The program's parameters as its --help lists them, in order: (name,
-    meaning, least, most, default)."""
-    out, _, status = native(name, ['--help'])
-    check(status == 0, f'{name} --help: exit status {status}')
-    found = re.findall(r'^  (\S+) +(.*), de (-?\d+) a (-?\d+) \((-?\d+) par defaut\)$',
-                       out.decode('utf-8'), re.MULTILINE)
-    check(found, f'{name} --help lists no parameter')
-    return found
+    """The program's parameters as its native release build describes them
+    (--parameters), in order."""
+    try:
+        parameters = catalogue.descriptor(native_program(name)).parameters
+    except catalogue.Malformed as error:
+        raise Failure(str(error))
+    check(parameters, f'{name} --parameters describes no parameter')
+    return parameters
 
 
 def table_cases(name):
@@ -211,22 +213,23 @@ def form_fields(page):
 
 
 def check_form(page, name, pairs=()):
-    """The form holds one labelled field per parameter of the native --help,
+    """The form holds one labelled field per parameter of the native program,
     in its order, bounded by its range, holding the address's value as typed
     or the default: a number field, or a text field for a value that cannot
     be a number."""
     given = dict(reversed(pairs))  # the first value of a name, as the page takes it
     parameters = native_parameters(name)
     fields = form_fields(page)
-    check([field[0] for field in fields] == [p[0] for p in parameters],
-          f'the form has the fields {[field[0] for field in fields]}, --help lists {[p[0] for p in parameters]}')
-    for (field, value, least, most, kind, label), (parameter, meaning, low, high, default) in zip(fields, parameters):
-        wanted = given.get(field, default)
+    check([field[0] for field in fields] == [p.name for p in parameters],
+          f'the form has the fields {[field[0] for field in fields]}, the program {[p.name for p in parameters]}')
+    for (field, value, least, most, kind, label), parameter in zip(fields, parameters):
+        wanted = given.get(field, parameter.default)
         check(value == wanted, f'field {field} holds {value!r}, not {wanted!r}')
         check(kind == 'number' or kind == 'text' and not re.fullmatch(r'-?[0-9]+', wanted),
               f'field {field} for {wanted!r} is a {kind} field')
-        check([least, most] == [low, high], f'field {field} from {least} to {most}')
-        check(all(part in label for part in (field, meaning, low, high)), f'field {field} is labelled {label!r}')
+        check([least, most] == [parameter.least, parameter.most], f'field {field} from {least} to {most}')
+        check(all(part in label for part in (field, parameter.meaning, parameter.least, parameter.most)),
+              f'field {field} is labelled {label!r}')
     check(page.visible('instance'), 'the form is hidden')
 
 
@@ -267,7 +270,7 @@ def refused(page, message):
 def own_instance(page, base, name):
     """The table's first accepted instance that an address can name, from the
     address, then typed into the form of the default page and submitted."""
-    names = [p[0] for p in native_parameters(name)]
+    names = [p.name for p in native_parameters(name)]
     pairs = next(pairs for status, want, arguments in table_cases(name)
                  if status == 0 and want == '-' and (pairs := as_pairs(arguments, names)))
     page.driver.get(address(base, name, pairs))
@@ -292,7 +295,7 @@ def own_instance(page, base, name):
 
 def refusals(page, base, name):
     """Every refusal of the table that an address can name."""
-    names = [p[0] for p in native_parameters(name)]
+    names = [p.name for p in native_parameters(name)]
     count = 0
     for status, message, arguments in table_cases(name):
         pairs = as_pairs(arguments, names)
@@ -422,7 +425,10 @@ def main():
     if len(sys.argv) != 2:
         sys.exit('usage: browser_test.py SITE_DIR')
     site = pathlib.Path(sys.argv[1]).resolve()
-    programs = catalogue()
+    try:
+        programs = [(program.name, program.kind) for program in catalogue.programs()]
+    except catalogue.Malformed as error:
+        sys.exit(f'browser_test.py: {error}')
     passed = failures = 0
     with chromium.browser() as driver, chromium.http_server(site) as http_base:
         page = Page(driver)

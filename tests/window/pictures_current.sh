@@ -16,7 +16,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 # The galleries are the programs of kind gallery in the catalogue.
-for gallery in $(awk -F '\t' '$2 == "gallery" { print $1 }' "$root/programs/catalogue.tsv"); do
+. "$root/scripts/catalogue.sh"
+for gallery in $(catalogue_names gallery); do
     "$pages_tool" "$gallery" "$work" >/dev/null || exit 1
     page=1
     while [ -f "$work/$gallery-page$page.ppm" ]; do

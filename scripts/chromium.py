@@ -1,5 +1,6 @@
 """Debian's headless Chromium through chromium-driver, and a local HTTP server
-for the site: what the browser test and the page benchmark share."""
+for the site: what the browser test, the page benchmark and the site's
+screenshot share."""
 import contextlib
 import functools
 import http.server

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""scripts/catalogue.py, the Python reader of the catalogue and of the
+descriptors: a sound descriptor read field by field, each malformed one (a
+record unknown, repeated, missing or of the wrong width, a range that is not
+one, a window on the wrong kind) and each malformed catalogue refused with a
+message naming the fault; the real catalogue read in its order.
+    catalogue_test.py SOURCE_DIR
+"""
+import pathlib
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(sys.argv[1]).resolve() / 'scripts'))
+import catalogue  # noqa: E402
+
+SOUND = ('program\tsqrt_demo\nkind\tconsole\nusage\tsqrt_demo [a p]\n'
+         'parameter\ta\t9961\t1\t46340\tle nombre\n'
+         'parameter\tp\t36097\t3\t46341\tle module, un nombre premier impair\n'
+         'conditions\tp an odd prime, a < p\nabout\tFinds a root.\n'
+         'option\t--explain\texplains each line\n')
+GALLERY = 'program\tdemo_paths\nkind\tgallery\nusage\tdemo_paths\nconditions\tnone beyond the ranges\n' \
+          'window\t800\t600\nabout\tDraws paths.\n'
+
+
+def replaced(old, new, text=SOUND):
+    assert old in text, old
+    return text.replace(old, new, 1)
+
+
+# label, descriptor text, what the refusal must say
+MALFORMED = [
+    ('an unknown record', SOUND + 'colour\tred\n', "unknown record 'colour'"),
+    ('a blank line', replaced('kind\t', '\nkind\t'), "line 2: unknown record ''"),
+    ('a parameter of four fields', replaced('\tle nombre\n', '\n'), 'parameter has 4 fields, not 5'),
+    ('a usage of two fields', replaced('usage\tsqrt_demo [a p]', 'usage\tsqrt_demo\t[a p]'), 'usage has 2 fields'),
+    ('an empty field', replaced('conditions\tp an odd prime, a < p', 'conditions\t'), 'an empty field'),
+    ('a second program record', SOUND + 'program\tsqrt_other\n', 'a second program record'),
+    ('no usage', replaced('usage\tsqrt_demo [a p]\n', ''), 'no usage record'),
+    ('no conditions', replaced('conditions\tp an odd prime, a < p\n', ''), 'no conditions record'),
+    ('no about', replaced('about\tFinds a root.\n', ''), 'no about record'),
+    ('an unknown kind', replaced('kind\tconsole', 'kind\tplotter'), "unknown kind 'plotter'"),
+    ('a default above the range', replaced('\t9961\t1\t46340', '\t46341\t1\t46340'), 'outside 1 … 46340'),
+    ('a default below the range', replaced('\t9961\t1\t46340', '\t0\t1\t46340'), 'outside 1 … 46340'),
+    ('least above most', replaced('\t9961\t1\t46340', '\t9961\t46341\t46340'), 'outside 46341 … 46340'),
+    ('a bound not an integer', replaced('\t46340\t', '\t4.6e4\t'), 'not all integers'),
+    ('a default with a plus sign', replaced('\t9961\t', '\t+9961\t'), 'not all integers'),
+    ('a parameter named twice', replaced('parameter\tp\t36097', 'parameter\ta\t36097'), 'parameter a twice'),
+    ('a console with a window', SOUND + 'window\t800\t600\n', 'a window record belongs to a gallery'),
+    ('a gallery without a window', replaced('window\t800\t600\n', '', GALLERY), 'a window record belongs'),
+    ('an option of one field', replaced('\t--explain\texplains each line', '\t--explain'), 'option has 1 fields'),
+    ('an option without its dashes', replaced('\t--explain\t', '\texplain\t'), "option 'explain' is not a new --flag"),
+    ('an option twice', SOUND + 'option\t--explain\tagain\n', "option '--explain' is not a new --flag"),
+    ('a window not a size', replaced('window\t800\t600', 'window\t800\tfull', GALLERY), 'is not a size'),
+]
+
+# label, catalogue text, what the refusal must say
+CATALOGUES = [
+    ('two fields', 'sqrt_demo\tconsole\n', 'line 1: 2 tab-separated fields, not 3'),
+    ('four fields', 'sqrt_demo\tconsole\tA root\textra\n', 'line 1: 4 tab-separated fields'),
+    ('a name with a slash', 'sqrt/demo\tconsole\tA root\n', "'sqrt/demo' is not a program name"),
+    ('a name in capitals', 'Sqrt_demo\tconsole\tA root\n', 'is not a program name'),
+    ('an unknown kind', 'sqrt_demo\tplotter\tA root\n', "unknown kind 'plotter'"),
+    ('no description', 'sqrt_demo\tconsole\t \n', 'has no description'),
+    ('a name twice', 'sqrt_demo\tconsole\tA root\nsqrt_demo\tgallery\tPaths\n', 'line 2: sqrt_demo is listed twice'),
+    ('no program', '', 'lists no program'),
+    ('not UTF-8', 'sqrt_demo\tconsole\tR\udce9sidus\n', 'cannot read'),
+]
+
+
+def main():
+    failures = passed = 0
+
+    def outcome(label, problem):
+        nonlocal failures, passed
+        print(f'{"FAIL" if problem else "ok  "} {label}{": " + problem if problem else ""}')
+        failures += bool(problem)
+        passed += not problem
+
+    found = catalogue.parse_descriptor(SOUND, 'demo')
+    wanted = catalogue.Descriptor('sqrt_demo', 'console', 'sqrt_demo [a p]',
+                                  [catalogue.Parameter('a', '9961', '1', '46340', 'le nombre'),
+                                   catalogue.Parameter('p', '36097', '3', '46341', 'le module, un nombre premier impair')],
+                                  'p an odd prime, a < p', None, 'Finds a root.',
+                                  [catalogue.Option('--explain', 'explains each line')])
+    outcome('a sound descriptor', '' if found == wanted else f'read as {found}')
+    found = catalogue.parse_descriptor(GALLERY, 'demo')
+    outcome('a gallery\'s descriptor', '' if (found.kind, found.parameters, found.window) == ('gallery', [], (800, 600))
+            else f'read as {found}')
+
+    for label, text, wanted in MALFORMED:
+        try:
+            found = catalogue.parse_descriptor(text, 'demo --parameters')
+            outcome(label, f'accepted as {found}')
+        except catalogue.Malformed as error:
+            outcome(label, '' if wanted in str(error) and str(error).startswith('demo --parameters')
+                    else f'{error} does not say {wanted!r}')
+
+    with tempfile.TemporaryDirectory() as work:
+        path = pathlib.Path(work) / 'programs.tsv'
+        for label, text, wanted in CATALOGUES:
+            path.write_bytes(text.encode('utf-8', 'surrogateescape'))
+            try:
+                found = catalogue.programs(path)
+                outcome(f'catalogue: {label}', f'accepted as {found}')
+            except catalogue.Malformed as error:
+                outcome(f'catalogue: {label}', '' if wanted in str(error) else f'{error} does not say {wanted!r}')
+
+    real = catalogue.programs()
+    lines = catalogue.CATALOGUE.read_text(encoding='utf-8').splitlines()
+    outcome('the catalogue itself', '' if [tuple(p) for p in real] == [tuple(line.split('\t')) for line in lines]
+            else f'read as {real}')
+    print(f'{passed} passed, {failures} failed')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
