@@ -19,9 +19,9 @@
         On the default instance and each of the program's own instances,
         --explain explains, and gives the same output wherever it stands:
         before, after or between the values, positional or named.
-    explain_test.py instances CATALOGUE INSTANCES_TSV
-        Every console program has two to four own instances in the table, and
-        the table names no other program.
+    explain_test.py instances INSTANCES_TSV
+        Every console program of the catalogue has two to four own instances
+        in the table, and the table names no other program.
 
 Every run of a program is bounded by a timeout, with standard input at end of file.
 """
@@ -31,7 +31,11 @@ import re
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import catalogue  # noqa: E402
 import claims  # noqa: E402
 
 PREFIX = claims.PREFIX.encode()
@@ -171,9 +175,11 @@ def refusals(program, table):
 
 
 def parameters(program):
-    """(name, default) of each parameter, from --parameters."""
-    out = accepted(program, ["--parameters"]).decode("utf-8")
-    return [(f[1], f[2]) for f in (line.split("\t") for line in out.split("\n")) if f[0] == "parameter"]
+    """(name, default) of each parameter, from its descriptor."""
+    try:
+        return [(p.name, p.default) for p in catalogue.descriptor(program).parameters]
+    except catalogue.Malformed as problem:
+        raise Failed(str(problem))
 
 
 def own_instances(table, name):
@@ -222,13 +228,11 @@ def placement(program, table):
           % (name_of(program), len(instances), min(runs)))
 
 
-def instances(catalogue, table):
-    console = []
-    with open(catalogue, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\n").split("\t")
-            if len(fields) >= 2 and fields[1] == "console":
-                console.append(fields[0])
+def instances(table):
+    try:
+        console = [p.name for p in catalogue.programs() if p.kind == "console"]
+    except catalogue.Malformed as problem:
+        raise Failed(str(problem))
     counts = {name: 0 for name in console}
     seen = set()
     with open(table, encoding="utf-8") as f:
@@ -263,7 +267,7 @@ def main():
         elif mode == "placement":
             placement(args[0], args[1])
         elif mode == "instances":
-            instances(args[0], args[1])
+            instances(args[0])
         else:
             print(__doc__)
             return 2
