@@ -89,6 +89,7 @@ class Unreadable:
 class Report:
     claims: list = field(default_factory=list)
     unreadable: list = field(default_factory=list)
+    skipped: list = field(default_factory=list)  # (line, text): relations with a side in letters
     false: list = field(default_factory=list)  # (claim, detail)
 
 
@@ -236,7 +237,7 @@ def inner(text):
 
 
 def is_word(c):
-    return c.isalnum() or c in "_'\u2019"
+    return c != "" and (c.isalnum() or c in "_'\u2019")
 
 
 INFIX_MOD_BEFORE = re.compile(r"(?<![(\w])mod\s*$")
@@ -283,13 +284,38 @@ def depth_of(tokens):
     return sum((t.kind == "lp") - (t.kind == "rp") for t in tokens)
 
 
+def char_before(line, start):
+    """The last character before start that is not a blank, or ""."""
+    text = line[:start].rstrip(" ")
+    return text[-1] if text else ""
+
+
+def char_after(line, end):
+    text = line[end:].lstrip(" ")
+    return text[0] if text else ""
+
+
 def first_side(tokens, line):
     """The first term of a chain without the prose before it; None when it ends a formula in letters."""
-    tokens = strip_spaces(tokens)
     closes = False
-    while tokens and (tokens[0].kind == "rp" or (tokens[0].kind == "lp" and depth_of(tokens) > 0)):
-        closes = closes or tokens[0].kind == "rp"
-        tokens = strip_spaces(tokens[1:])
+    while True:
+        tokens = strip_spaces(tokens)
+        if tokens and (tokens[0].kind == "rp" or (tokens[0].kind == "lp" and depth_of(tokens) > 0)):
+            closes = closes or tokens[0].kind == "rp"
+            tokens = tokens[1:]
+            continue
+        # Marks standing apart, as "*** 12^2 ≡ 1 (mod 13)" quoting a transcript;
+        # one such character after a letter is an operator: "p - 1 = 12" is a formula.
+        group = 0
+        while group < len(tokens) and tokens[group].kind == "foreign":
+            group += 1
+        if group and (group == len(tokens) or tokens[group].kind == "space"):
+            if group == 1 and (is_word(char_before(line, tokens[0].start)) or
+                               char_before(line, tokens[0].start) == ")"):
+                return None
+            tokens = tokens[group:]
+            continue
+        break
     if not tokens or touches_left(line, tokens[0].start) or not balance_ok(tokens):
         return None
     head = tokens[0]
@@ -305,9 +331,20 @@ def first_side(tokens, line):
 
 def last_side(tokens, line):
     """The last term of a chain without the prose after it; None when it begins a formula in letters."""
-    tokens = strip_spaces(tokens)
-    while tokens and (tokens[-1].kind == "lp" or (tokens[-1].kind == "rp" and depth_of(tokens) < 0)):
-        tokens = strip_spaces(tokens[:-1])
+    while True:
+        tokens = strip_spaces(tokens)
+        if tokens and (tokens[-1].kind == "lp" or (tokens[-1].kind == "rp" and depth_of(tokens) < 0)):
+            tokens = tokens[:-1]
+            continue
+        group = 0
+        while group < len(tokens) and tokens[-1 - group].kind == "foreign":
+            group += 1
+        if group and (group == len(tokens) or tokens[-1 - group].kind == "space"):
+            if group == 1 and (is_word(char_after(line, tokens[-1].end)) or char_after(line, tokens[-1].end) == "("):
+                return None
+            tokens = tokens[:-group]
+            continue
+        break
     if not tokens or touches_right(line, tokens[-1].end) or not balance_ok(tokens):
         return None
     if tokens[-1].kind in ("op", "foreign"):
@@ -330,7 +367,7 @@ def split_modulus(tokens, line):
         depth += (t.kind == "lp") - (t.kind == "rp")
         if depth < 0:
             modulus, after = strip_spaces(rest[:e]), rest[e + 1:]
-            if any(a.kind not in ("space", "rp") for a in after):
+            if any(a.kind not in ("space", "rp", "foreign") for a in after):
                 raise NotInNotation("the chain goes on after its (mod M)")
             if not modulus:
                 raise NotInNotation("(mod) without a modulus")
@@ -353,8 +390,9 @@ def chains(tokens):
             run.append(t)
 
 
-def extract(number, line):
-    """The claims of one explanation line (its text without the prefix), and the unreadable runs."""
+def extract(number, line, skipped=None):
+    """The claims of one explanation line (its text without the prefix), and the unreadable runs;
+    each relation that is no claim, with a side in letters, is added to skipped."""
     claims, unreadable = [], []
     for run in chains(tokenize(line)):
         terms, relations, current = [], [], []
@@ -374,6 +412,8 @@ def extract(number, line):
             links = [k for k, relation in enumerate(relations)
                      if sides[k] is not None and sides[k + 1] is not None
                      and not (relation == CONGRUENT and modulus == "letters")]
+            if skipped is not None and len(links) < len(relations):
+                skipped.append((number, text_of(line, run)))
             if not links:
                 continue
             if ((links[0] == 0 and INFIX_MOD_BEFORE.search(line[:sides[0][0].start])) or
@@ -464,7 +504,7 @@ def verify(claims, gp="gp", timeout=120):
 def check(text, gp="gp", timeout=120):
     report = Report()
     for number, line in explanation_lines(text):
-        claims, unreadable = extract(number, line)
+        claims, unreadable = extract(number, line, report.skipped)
         report.claims += claims
         report.unreadable += unreadable
     for claim, (holds, detail) in zip(report.claims, verify(report.claims, gp, timeout)):
@@ -480,6 +520,8 @@ def describe(report, listing=False):
             translated = ("Mod((%s) - (%s), %s) == 0" % (c.left, c.right, c.modulus)
                           if c.relation == CONGRUENT else "(%s) == (%s)" % (c.left, c.right))
             found.append((c.line, 0, "line %d: %s    [gp: %s]" % (c.line, c.text, translated)))
+        for number, text in report.skipped:
+            found.append((number, 0, "line %d: no claim (a side in letters, or prose): %s" % (number, text)))
     for claim, detail in report.false:
         found.append((claim.line, 1, "line %d: FALSE: %s    (%s)" % (claim.line, claim.text, detail)))
     for u in report.unreadable:
@@ -493,7 +535,8 @@ def describe(report, listing=False):
 def main():
     options = argparse.ArgumentParser(description="Checks the claims of an explained transcript with PARI/GP.")
     options.add_argument("transcript", help="the output of a program run with --explain, - for standard input")
-    options.add_argument("--list", action="store_true", help="print every claim with its gp form")
+    options.add_argument("--list", action="store_true",
+                         help="print every claim with its gp form, and each relation that is no claim")
     options.add_argument("--gp", default="gp", help="the gp program (default: gp)")
     options.add_argument("--timeout", type=float, default=120, help="gp's time limit in seconds (default 120)")
     args = options.parse_args()
