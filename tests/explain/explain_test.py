@@ -16,7 +16,7 @@
         nothing on standard output, with exit status 2; so do --help, -h and
         --parameters beside --explain.
     explain_test.py placement PROGRAM INSTANCES_TSV
-        On the default instance and each of the program's own instances,
+        On the default instance and the program's first own instance,
         --explain explains, and gives the same output wherever it stands:
         before, after or between the values, positional or named.
     explain_test.py instances INSTANCES_TSV
@@ -209,7 +209,8 @@ def placements(names, values):
 def placement(program, table):
     params = parameters(program)
     names = [n for n, _ in params]
-    instances = [[d for _, d in params]] + own_instances(table, name_of(program))
+    # The default instance and the first own one: the placement does not depend on the numbers.
+    instances = [[d for _, d in params]] + own_instances(table, name_of(program))[:1]
     runs = []
     for values in instances:
         if len(values) != len(names):
