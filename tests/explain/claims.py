@@ -143,6 +143,9 @@ class Parser:
     def __init__(self, tokens):
         self.tokens = [t for t in tokens if t.kind != "space"]
         self.at = 0
+        # Whether the last primary read ends with a parenthesis, so that a
+        # factor may follow it side by side.
+        self.closed = False
 
     def peek(self):
         return self.tokens[self.at] if self.at < len(self.tokens) else None
@@ -214,8 +217,6 @@ class Parser:
         if token.kind == "foreign":
             raise NotInNotation(FOREIGN[token.text])
         raise NotInNotation("'%s' cannot stand there" % token.text)
-
-    closed = False
 
 
 def translate(tokens):
