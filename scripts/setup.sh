@@ -19,8 +19,9 @@ web_packages=(cmake make emscripten python3)
 # valgrind for the memory checks, Python for the generator of the census
 # transcript and the terminal tests of the pause, clang and its sanitizer
 # runtime for the sanitizer build; the web edition, and
-# Chromium, its driver and Selenium for its browser test.
-test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3 clang libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium)
+# Chromium, its driver and Selenium for its browser test; man, groff and
+# lexgrog for the man pages, dpkg-shlibdeps for the Debian package.
+test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3 clang libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium man-db dpkg-dev)
 # hyperfine for the median wall times, GNU time for the peak memory.
 bench_packages=(hyperfine time)
 

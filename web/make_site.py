@@ -75,7 +75,7 @@ def make_site(build, site):
     """Every page made before any is written: a fault leaves no partial site."""
     pages = {}
     style = read(WEB / 'style.css')
-    page_script = inline_script(WEB / 'page.js')
+    page_script = inline_script(ROOT / 'lib' / 'web' / 'page.js')
     head = template('head.html')
     page = template('page.html')
     parts = {kind: read(WEB / f'{kind}.html') for kind in catalogue.KINDS}

@@ -1,5 +1,6 @@
 // The key that ends a console program's closing pause, read the platform's
-// way (one file per platform, chosen at build time).
+// way: defined in platform_desktop.cpp or platform_web.cpp, the one CMake
+// builds for the platform.
 #pragma once
 
 // Waits for one key and ignores it; end of input ends the wait at once.

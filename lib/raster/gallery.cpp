@@ -11,7 +11,7 @@ int SDL_main(int argc, char* argv[])
     const int status = console::read_instance(program, argc, argv, values);
     if (status >= 0)
         return status;
-    if (!open_window(program.name))
+    if (!raster::open_window(program.name))
         return 1;
     return program.run(values);
 }

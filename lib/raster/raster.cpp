@@ -3,11 +3,16 @@
 #include <cmath>
 #include <numbers>
 
-#include "pixels.h"
+#include "platform.h"
+
+namespace raster {
 
 SDL_Surface* screen = nullptr;
 
 namespace {
+
+// The thick line's ticks stand at samples this fraction of a pixel apart.
+constexpr double tick_spacing = 0.1;
 
 // Rows lie pitch bytes apart, 4 w for the packed window surface.
 Uint32* word_at(int x, int y)
@@ -48,7 +53,7 @@ void ticks(int x0, int y0, int x1, int y1, int half_width, float len, Uint32 col
         const float y = static_cast<float>(y1 * static_cast<double>(t) + y0 * (1.0 - t));
         tick(x, y, p1, q1, colour);
         tick(x, y, p2, q2, colour);
-        t = static_cast<float>(t + 0.1 / len);
+        t = static_cast<float>(t + tick_spacing / len);
     } while (t <= 1);
 }
 
@@ -94,3 +99,5 @@ void draw_circle(int cx, int cy, int radius, Uint32 colour)
     for_each_circle_pixel(cx, cy, radius, [colour](int x, int y) { *word_at(x, y) = colour; });
     unlock_screen(locked);
 }
+
+} // namespace raster

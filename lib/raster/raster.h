@@ -5,15 +5,21 @@
 
 #include <SDL.h>
 
-// The window's size in pixels.
-constexpr int WINDOW_WIDTH = 800;
-constexpr int WINDOW_HEIGHT = 600;
+namespace raster {
 
-// The 800 x 600, 32-bit surface everything is drawn into; set by open_window
-// (the tests point it at a surface of their own).
+// The window's size in pixels and the bits of each pixel. The one place the
+// size is written: the galleries' descriptors (--parameters' window line),
+// the tests, the window tests' scripts (through the pages they draw) and the
+// web canvas (sized by SDL_SetVideoMode) take it from here.
+constexpr int window_width = 800;
+constexpr int window_height = 600;
+constexpr int window_depth = 32;
+
+// The window_width x window_height, 32-bit surface everything is drawn into;
+// set by open_window (the tests point it at a surface of their own).
 extern SDL_Surface* screen;
 
-// SDL_Init with video, then screen = the 800 x 600 window with 32 bits per
+// SDL_Init with video, then screen = the window of that size, 32 bits per
 // pixel, SDL_HWSURFACE | SDL_DOUBLEBUF, titled with the program's name. When
 // either fails, or there is no display to show the window on: one line
 // "<program>: ..." with the reason on standard error, and false. A screen
@@ -22,7 +28,7 @@ bool open_window(const char* program);
 
 // Pixel (x, y) is the 32-bit word x of row y, rows pitch bytes apart. No
 // bounds check; the surface is locked for the access the platform's way
-// (pixels.h): around it on a desktop when SDL says it must be, in a browser
+// (platform.h): around it on a desktop when SDL says it must be, in a browser
 // from the first store after the screen was shown until the next wait.
 void put_pixel(int x, int y, Uint32 value);
 Uint32 get_pixel(int x, int y);
@@ -37,7 +43,7 @@ void draw_line(int x0, int y0, int x1, int y1, Uint32 colour);
 // No clipping: the centre line's box widened by half_width + 1 must lie inside.
 void draw_thick_line(int x0, int y0, int x1, int y1, int half_width, Uint32 colour);
 
-// The outline of a circle, 4-connected, points outside 800 x 600 skipped.
+// The outline of a circle, 4-connected, points outside the window skipped.
 void draw_circle(int cx, int cy, int radius, Uint32 colour);
 
 // Returns on the first key press or quit request; every other event is
@@ -88,12 +94,12 @@ void for_each_line_pixel(int x0, int y0, int x1, int y1, Visit&& visit)
 }
 
 // The stores of draw_circle, in order: visit(x, y) for each point that lies
-// inside 800 x 600.
+// inside the window.
 template <class Visit>
 void for_each_circle_pixel(int cx, int cy, int radius, Visit&& visit)
 {
     auto plot = [&visit](int x, int y) {
-        if (x >= 0 && x <= 799 && y >= 0 && y <= 599)
+        if (x >= 0 && x < window_width && y >= 0 && y < window_height)
             visit(x, y);
     };
     // One quarter from (cx, cy + radius) to (cx + radius, cy), each step the
@@ -123,9 +129,11 @@ void for_each_circle_pixel(int cx, int cy, int radius, Visit&& visit)
     plot(cx - radius, cy);
 }
 
+} // namespace raster
+
 // The entry of every gallery (gallery.cpp), called by the start-up layer
-// (library raster_main), which supplies main and shuts SDL down once it has
-// returned: the instance of console::program read from the arguments
-// (--help, --parameters and refusals as for a console program), the window
-// opened, the program run.
+// (library raster_main, main.cpp), which supplies main and shuts SDL down
+// once it has returned: the instance of console::program read from the
+// arguments (--help, --parameters and refusals as for a console program),
+// the window opened, the program run.
 extern "C" int SDL_main(int argc, char* argv[]);

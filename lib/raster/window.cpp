@@ -1,8 +1,9 @@
-#include "window.h"
-
 #include <cstdio>
 
+#include "platform.h"
 #include "raster.h"
+
+namespace raster {
 
 void report_window_failure(const char* program, const char* reason)
 {
@@ -11,8 +12,10 @@ void report_window_failure(const char* program, const char* reason)
 
 bool set_window_mode(const char* program)
 {
-    screen = SDL_SetVideoMode(800, 600, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    screen = SDL_SetVideoMode(window_width, window_height, window_depth, SDL_HWSURFACE | SDL_DOUBLEBUF);
     if (screen == nullptr)
         report_window_failure(program, SDL_GetError());
     return screen != nullptr;
 }
+
+} // namespace raster

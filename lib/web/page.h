@@ -1,4 +1,4 @@
-// What a program's page (web/page.js) needs to hear from the program and
+// What a program's page (page.js) needs to hear from the program and
 // what it tells it: the program's waits and the key that ends them. All but
 // page_yield are the page's own functions, bound in page.cpp.
 #pragma once
@@ -12,9 +12,9 @@ void page_running();
 // canvas (from 1), a console program passes 0.
 void page_waiting(int gallery_page);
 
-// Non-zero once per key pressed (a keydown anywhere on the page, or its
+// True once per key pressed (a keydown anywhere on the page, or its
 // "continue" button) since the last call.
-int page_key_taken();
+bool page_key_taken();
 
 // One field of a console program's instance form: a parameter's name, its
 // default value, its range and its meaning (one line, French).

@@ -19,19 +19,19 @@ void draw_figure()
 {
     const int c = cell_size;
     for (int i = 0; i <= 4; ++i)
-        draw_line(tile_x + i * c, tile_y, tile_x + i * c, tile_y - 4 * c, black);
+        raster::draw_line(tile_x + i * c, tile_y, tile_x + i * c, tile_y - 4 * c, black);
     for (int j = 0; j <= 4; ++j)
-        draw_line(tile_x, tile_y - j * c, tile_x + 4 * c, tile_y - j * c, black);
+        raster::draw_line(tile_x, tile_y - j * c, tile_x + 4 * c, tile_y - j * c, black);
     right_count = 0;
     up_count = 0;
     for (int i = 0; i < 8; ++i) {
         const int sx = tile_x + c * right_count;
         const int sy = tile_y - c * up_count;
         if (steps[i] == 1) {
-            draw_thick_line(sx, sy, sx, sy - c, 2, red);
+            raster::draw_thick_line(sx, sy, sx, sy - c, 2, red);
             ++up_count;
         } else {
-            draw_thick_line(sx, sy, sx + c, sy, 2, red);
+            raster::draw_thick_line(sx, sy, sx + c, sy, 2, red);
             ++right_count;
         }
     }
@@ -60,10 +60,10 @@ bool next_path()
 
 void run_lattice_paths(void (*show)(), void (*wait)())
 {
-    white = SDL_MapRGB(screen->format, 255, 255, 255);
-    red = SDL_MapRGB(screen->format, 255, 0, 0);
-    black = SDL_MapRGB(screen->format, 0, 0, 0);
-    SDL_FillRect(screen, nullptr, white);
+    white = SDL_MapRGB(raster::screen->format, 255, 255, 255);
+    red = SDL_MapRGB(raster::screen->format, 255, 0, 0);
+    black = SDL_MapRGB(raster::screen->format, 0, 0, 0);
+    SDL_FillRect(raster::screen, nullptr, white);
 
     tile_y = 50;
     cell_size = 10;
@@ -84,7 +84,7 @@ void run_lattice_paths(void (*show)(), void (*wait)())
         if (tile_y > 590) {
             // The cleared page is shown by the next figure's flip.
             wait();
-            SDL_FillRect(screen, nullptr, white);
+            SDL_FillRect(raster::screen, nullptr, white);
             tile_x = 10;
             tile_y = 4 * c + 10;
         }

@@ -14,10 +14,10 @@ constexpr std::array<console::field<instance>, 0> fields{};
 
 void run(const instance&)
 {
-    run_lattice_paths([] { SDL_Flip(screen); }, wait_key_or_quit);
+    run_lattice_paths([] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit);
 }
 
 } // namespace
 
 const console::descriptor console::program = console::describe<fields, console::no_conditions<instance>, run>(
-    "lattice_paths", console::program_kind::gallery, "takes no argument", program_about, WINDOW_WIDTH, WINDOW_HEIGHT);
+    "lattice_paths", console::program_kind::gallery, "takes no argument", program_about, raster::window_width, raster::window_height);

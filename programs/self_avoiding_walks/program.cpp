@@ -15,10 +15,10 @@ constexpr std::array<console::field<instance>, 0> fields{};
 
 int run(const instance&)
 {
-    return run_self_avoiding_walks([] { SDL_Flip(screen); }, wait_key_or_quit);
+    return run_self_avoiding_walks([] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit);
 }
 
 } // namespace
 
 const console::descriptor console::program = console::describe<fields, console::no_conditions<instance>, run>(
-    "self_avoiding_walks", console::program_kind::gallery, "takes no argument", program_about, WINDOW_WIDTH, WINDOW_HEIGHT);
+    "self_avoiding_walks", console::program_kind::gallery, "takes no argument", program_about, raster::window_width, raster::window_height);

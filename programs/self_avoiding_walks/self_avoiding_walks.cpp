@@ -53,13 +53,13 @@ void draw_walk()
     }
     if (tile_y > 550) {
         wait_page();
-        SDL_FillRect(screen, nullptr, white);
+        SDL_FillRect(raster::screen, nullptr, white);
         tile_y = 60;
         tile_x = 50;
     }
-    draw_circle(pixel_x(0), pixel_y(0), 2, black);
+    raster::draw_circle(pixel_x(0), pixel_y(0), 2, black);
     for (int j = 0; j < walk_length; ++j)
-        draw_line(pixel_x(j), pixel_y(j), pixel_x(j + 1), pixel_y(j + 1), black);
+        raster::draw_line(pixel_x(j), pixel_y(j), pixel_x(j + 1), pixel_y(j + 1), black);
     show_figure();
 }
 
@@ -93,11 +93,11 @@ int run_self_avoiding_walks(void (*show)(), void (*wait)())
 {
     show_figure = show;
     wait_page = wait;
-    white = SDL_MapRGB(screen->format, 255, 255, 255);
-    black = SDL_MapRGB(screen->format, 0, 0, 0);
+    white = SDL_MapRGB(raster::screen->format, 255, 255, 255);
+    black = SDL_MapRGB(raster::screen->format, 0, 0, 0);
     tile_x = 0;
     tile_y = 60;
-    SDL_FillRect(screen, nullptr, white);
+    SDL_FillRect(raster::screen, nullptr, white);
 
     walk_count = 0;
     walk_x[0] = 0;

@@ -129,6 +129,119 @@ TEST(ReadInstance, TypedTextComesBackPrintableAndShort)
               "demo: hi = " + std::string(40, '7') + "... : doit etre un entier decimal\n");
 }
 
+// The printable range is 0x20 (blank) to 0x7E (~): the bytes just outside
+// it, 0x1F and DEL (0x7F), come back escaped, like 0x01, 0x80 and 0xFF.
+TEST(ReadInstance, PrintableRangeEndsAtItsEdges)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"\x1f", "\\x1F"}, {" ", " "},         {"~", "~"},         {"\x7f", "\\x7F"},
+        {"\x01", "\\x01"}, {"\x80", "\\x80"}, {"\xff", "\\xFF"}, {"a\x7f" "b", "a\\x7F" "b"},
+        {"!", "!"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(console::shown(c.typed), c.shown) << c.shown;
+        EXPECT_EQ(run({"3", c.typed}).err, std::string("demo: hi = ") + c.shown + " : doit etre un entier decimal\n")
+            << c.shown;
+        const std::string named = std::string("x=") + c.typed;
+        EXPECT_EQ(run({named.c_str()}).err, std::string("demo: x=") + c.shown + " : parametre inconnu (lo hi)\n")
+            << c.shown;
+    }
+}
+
+// At most SHOWN_MAX = 40 bytes come back: a text of exactly 40 whole and
+// without "...", one of 41 cut to its first 40 and "..."; an escaped byte
+// counts as one byte typed.
+TEST(ReadInstance, TypedTextIsCutJustPastItsLimit)
+{
+    ASSERT_EQ(console::SHOWN_MAX, 40u);
+    const std::string forty(40, '7');
+    const std::string forty_one = forty + "8";
+    EXPECT_EQ(console::shown(forty.c_str()), forty);
+    EXPECT_EQ(console::shown(forty_one.c_str()), forty + "...");
+    EXPECT_EQ(console::shown(std::string(39, '7').c_str()), std::string(39, '7'));
+    EXPECT_EQ(console::shown(""), "");
+    EXPECT_EQ(run({"3", forty.c_str()}).err, "demo: hi = " + forty + " : doit etre un entier decimal\n");
+    EXPECT_EQ(run({"3", forty_one.c_str()}).err, "demo: hi = " + forty + "... : doit etre un entier decimal\n");
+    // A named argument is shown whole, name included, up to the same limit.
+    const std::string named_forty = "x=" + std::string(38, 'y');
+    const std::string named_forty_one = named_forty + "z";
+    EXPECT_EQ(run({named_forty.c_str()}).err, "demo: " + named_forty + " : parametre inconnu (lo hi)\n");
+    EXPECT_EQ(run({named_forty_one.c_str()}).err, "demo: " + named_forty + "... : parametre inconnu (lo hi)\n");
+    std::string escapes;
+    for (int i = 0; i < 40; ++i)
+        escapes += "\\x7F";
+    EXPECT_EQ(console::shown(std::string(40, '\x7f').c_str()), escapes);
+    EXPECT_EQ(console::shown(std::string(41, '\x7f').c_str()), escapes + "...");
+}
+
+// --help, -h and --parameters stand for the whole command line: with any
+// other argument, before or after, --explain too, they are refused on one
+// line, and nothing reaches standard output; with the explain switch read
+// (as a console program reads it) or not (as a gallery does).
+TEST(ReadInstance, FlagsAreRefusedWithOtherArguments)
+{
+    const struct {
+        std::vector<const char*> args;
+        const char* err;
+    } cases[] = {
+        {{"--help", "5"}, "demo: --help : s'emploie seul, sans autre argument\n"},
+        {{"5", "--help"}, "demo: --help : s'emploie seul, sans autre argument\n"},
+        {{"--parameters", "5"}, "demo: --parameters : s'emploie seul, sans autre argument\n"},
+        {{"5", "--parameters"}, "demo: --parameters : s'emploie seul, sans autre argument\n"},
+        {{"-h", "lo=1"}, "demo: -h : s'emploie seul, sans autre argument\n"},
+        {{"3", "7", "-h"}, "demo: -h : s'emploie seul, sans autre argument\n"},
+        {{"--help", "--help"}, "demo: --help : s'emploie seul, sans autre argument\n"},
+        {{"--help", ""}, "demo: --help : s'emploie seul, sans autre argument\n"},
+        {{"--help", "--explain"}, "demo: --help : s'emploie seul, sans autre argument\n"},
+        {{"--explain", "--parameters"}, "demo: --parameters : s'emploie seul, sans autre argument\n"},
+        {{"--explain", "-h", "5"}, "demo: -h : s'emploie seul, sans autre argument\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv = c.args;
+        argv.insert(argv.begin(), "demo");
+        const int argc = static_cast<int>(argv.size());
+        for (const bool read_explain : {true, false}) {
+            int values[2] = {-99, -99};
+            int status = -1;
+            bool explain = false;
+            std::string err;
+            const std::string out = capture_stdout([&] {
+                err = capture_stderr([&] {
+                    status = console::read_instance(demo, argc, argv.data(), values, read_explain ? &explain : nullptr);
+                });
+            });
+            EXPECT_EQ(status, 2) << c.err;
+            EXPECT_EQ(err, c.err);
+            EXPECT_EQ(out, "") << c.err;
+        }
+    }
+}
+
+// --parameters alone: the descriptor as tab-separated lines, one per
+// parameter with its name, default, range and meaning.
+TEST(ReadInstance, ParametersAlonePrintTheDescriptorTable)
+{
+    const char* argv[] = {"demo", "--parameters"};
+    int values[2];
+    int status = -1;
+    std::string err;
+    const std::string out = capture_stdout(
+        [&] { err = capture_stderr([&] { status = console::read_instance(demo, 2, argv, values); }); });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(out, "program\tdemo\n"
+                   "kind\tconsole\n"
+                   "usage\tdemo [lo hi]\n"
+                   "parameter\tlo\t3\t-5\t100\tle premier\n"
+                   "parameter\thi\t7\t1\t100\tle second\n"
+                   "conditions\thi above lo\n"
+                   "about\tA demonstration.\n"
+                   "option\t--explain\texplains each line of the transcript\n");
+}
+
 TEST(ReadInstance, HelpListsEveryParameterWithItsRangeAndDefault)
 {
     for (const char* flag : {"--help", "-h"}) {

@@ -48,9 +48,9 @@ ChildRun run_child(const std::string& input, bool full_output, const std::functi
     const pid_t pid = fork();
     if (pid == 0) {
         alarm(10);
-        dup2(fileno(in), STDIN_FILENO);
-        dup2(full_output ? open("/dev/full", O_WRONLY) : fileno(out), STDOUT_FILENO);
-        dup2(fileno(err), STDERR_FILENO);
+        child_redirect(fileno(in), STDIN_FILENO);
+        child_redirect(full_output ? child_open("/dev/full", O_WRONLY) : fileno(out), STDOUT_FILENO);
+        child_redirect(fileno(err), STDERR_FILENO);
         _exit(body());
     }
     ChildRun run;
@@ -171,8 +171,8 @@ TEST(ClosingPause, TheTranscriptIsOutBeforeTheWait)
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         alarm(10);
-        dup2(to_child[0], STDIN_FILENO);
-        dup2(from_child[1], STDOUT_FILENO);
+        child_redirect(to_child[0], STDIN_FILENO);
+        child_redirect(from_child[1], STDOUT_FILENO);
         close(to_child[1]);
         close(from_child[0]);
         std::fputs("transcript", stdout);

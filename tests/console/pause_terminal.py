@@ -10,8 +10,13 @@ program must wait with the terminal in key mode (no line editing, no echo);
 then one key alone ends it with status 0, nothing echoed and nothing left
 for the shell (an arrow sends three bytes), Ctrl-C, SIGTERM
 and SIGHUP end it by that signal, and Ctrl-Z stops it until it is continued.
-Whatever the way out, the terminal's modes are the same as before the run.
-Every wait is bounded: a program that hangs fails its case in seconds.
+The terminal's modes change only while the program is in the foreground: a
+program started in the background, or stopped by Ctrl-Z and continued there
+(a shell's bg), leaves them alone until it is brought to the foreground. A
+signal ignored when the program starts (SIGINT in a background job of a
+script, SIGHUP under nohup) stays ignored: it neither ends nor stops the
+pause. Whatever the way out, the terminal's modes are the same as before the
+run. Every wait is bounded: a program that hangs fails its case in seconds.
 """
 import errno
 import fcntl
@@ -24,6 +29,7 @@ import termios
 import time
 
 LFLAG = 3
+STILL_SECONDS = 0.3  # how long a wait must hold after an ignored signal
 
 
 def key_mode(attributes):
@@ -43,9 +49,11 @@ def poll(condition, seconds, what):
 
 
 class Run:
-    """The program on a new pseudo-terminal; we are the session's leader."""
+    """The program on a new pseudo-terminal; we are the session's leader. In
+    the foreground, or left in the background; with the given signals
+    ignored, as a shell leaves them for the program it runs."""
 
-    def __init__(self, program, work):
+    def __init__(self, program, work, foreground=True, ignored=()):
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSCTTY, 0)
         self.before = termios.tcgetattr(self.slave)
@@ -55,9 +63,12 @@ class Run:
         if self.pid == 0:
             try:
                 os.setpgid(0, 0)
-                signal.signal(signal.SIGTTOU, signal.SIG_IGN)
-                os.tcsetpgrp(self.slave, os.getpid())
-                signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+                if foreground:
+                    signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+                    os.tcsetpgrp(self.slave, os.getpid())
+                    signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+                for number in ignored:
+                    signal.signal(number, signal.SIG_IGN)
                 os.dup2(self.slave, 0)
                 os.dup2(out, 1)
                 os.close(self.master)
@@ -143,11 +154,36 @@ def expect_signalled(run, number):
         raise Failure(f"{describe(status)} 5 s later, expected to end by {signal.Signals(number).name}")
 
 
+def take_terminal(run):
+    """The terminal back in our own foreground, as a shell takes it back
+    from a job that has stopped."""
+    signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+    os.tcsetpgrp(run.slave, os.getpgrp())
+
+
+def bring_to_foreground(run):
+    """As a shell's fg: the terminal to the program's group, then SIGCONT."""
+    take_terminal(run)
+    os.tcsetpgrp(run.slave, run.pid)
+    os.kill(run.pid, signal.SIGCONT)
+
+
+def expect_stopped(run, number, after):
+    status = run.wait(5, os.WUNTRACED)
+    if status is None or not os.WIFSTOPPED(status) or os.WSTOPSIG(status) != number:
+        raise Failure(f"{describe(status)} 5 s after {after}, expected stopped by {signal.Signals(number).name}")
+
+
+def expect_modes_untouched(run, when):
+    if run.modes() != run.before:
+        raise Failure(f"{when}, the terminal's modes are not those from before the run: "
+                      f"{differences(run.modes(), run.before)}")
+
+
 def left_for_the_shell(run):
     """What is still to be read on the terminal, complete line or not, read
     as the shell would: with the terminal back in its own foreground."""
-    signal.signal(signal.SIGTTOU, signal.SIG_IGN)
-    os.tcsetpgrp(run.slave, os.getpgrp())
+    take_terminal(run)
     modes = run.modes()
     raw = list(modes)
     raw[LFLAG] &= ~termios.ICANON
@@ -192,41 +228,101 @@ def sent_signal(number):
 
 def stop_and_continue(run, expected):
     run.type(b"\x1a")
-    status = run.wait(5, os.WUNTRACED)
-    if status is None or not os.WIFSTOPPED(status) or os.WSTOPSIG(status) != signal.SIGTSTP:
-        raise Failure(f"{describe(status)} 5 s after Ctrl-Z, expected stopped by SIGTSTP")
-    if run.modes() != run.before:
-        raise Failure("while stopped, the terminal's modes are not those from before the run: "
-                      f"{differences(run.modes(), run.before)}")
+    expect_stopped(run, signal.SIGTSTP, "Ctrl-Z")
+    expect_modes_untouched(run, "while stopped")
     os.kill(run.pid, signal.SIGCONT)
     poll(lambda: key_mode(run.modes()), 5, "not back in key mode after SIGCONT")
     run.type(b" ")
     expect_exit_zero(run, expected)
 
 
+def foreground_then_key(run, expected):
+    """Brought to the foreground, the program is in key mode again, and a
+    key ends it."""
+    bring_to_foreground(run)
+    poll(lambda: key_mode(run.modes()), 5, "not in key mode once in the foreground")
+    run.type(b" ")
+    expect_exit_zero(run, expected)
+
+
+def stop_continue_in_background(run, expected):
+    """A shell's Ctrl-Z, bg, fg: continued without the terminal, the pause
+    leaves its modes to the shell, and its read stops it (SIGTTIN) until fg."""
+    run.type(b"\x1a")
+    expect_stopped(run, signal.SIGTSTP, "Ctrl-Z")
+    take_terminal(run)
+    os.kill(run.pid, signal.SIGCONT)
+    expect_stopped(run, signal.SIGTTIN, "SIGCONT in the background")
+    expect_modes_untouched(run, "continued in the background")
+    foreground_then_key(run, expected)
+
+
+def started_in_background(run, expected):
+    """A job started with &: its read stops it (SIGTTIN), with the modes as
+    they were, until it is brought to the foreground."""
+    expect_stopped(run, signal.SIGTTIN, "the transcript")
+    expect_modes_untouched(run, "started in the background")
+    foreground_then_key(run, expected)
+
+
+def ignored_signal(deliver, number):
+    """The signal, which the program inherited as ignored, neither ends nor
+    stops the pause: it still waits in key mode, and a key ends it."""
+    def case(run, expected):
+        deliver(run)
+        status = run.wait(STILL_SECONDS, os.WUNTRACED)
+        if status is not None:
+            raise Failure(f"{describe(status)} after the ignored {signal.Signals(number).name}, expected a wait")
+        if not key_mode(run.modes()):
+            raise Failure(f"not in key mode after the ignored {signal.Signals(number).name}")
+        run.type(b" ")
+        expect_exit_zero(run, expected)
+    return case
+
+
+def typing(data):
+    return lambda run: run.type(data)
+
+
+def sending(number):
+    return lambda run: os.kill(run.pid, number)
+
+
+# Name, how the program starts (Run's options), and the case.
 CASES = [
-    ("Space", key(b" ")),
-    ("a letter", key(b"q")),
-    ("Enter", key(b"\r")),
-    ("Ctrl-D", key(b"\x04")),
-    ("an arrow, three bytes", key(b"\x1b[A")),
-    ("Ctrl-C", typed_signal(b"\x03", signal.SIGINT)),
-    ("SIGTERM", sent_signal(signal.SIGTERM)),
-    ("SIGHUP", sent_signal(signal.SIGHUP)),
-    ("Ctrl-Z, then continued, then Space", stop_and_continue),
+    ("Space", {}, key(b" ")),
+    ("a letter", {}, key(b"q")),
+    ("Enter", {}, key(b"\r")),
+    ("Ctrl-D", {}, key(b"\x04")),
+    ("an arrow, three bytes", {}, key(b"\x1b[A")),
+    ("Ctrl-C", {}, typed_signal(b"\x03", signal.SIGINT)),
+    ("SIGTERM", {}, sent_signal(signal.SIGTERM)),
+    ("SIGHUP", {}, sent_signal(signal.SIGHUP)),
+    ("Ctrl-Z, then continued, then Space", {}, stop_and_continue),
+    ("Ctrl-Z, continued in the background, then in the foreground, then Space", {}, stop_continue_in_background),
+    ("started in the background, then in the foreground, then Space", {"foreground": False}, started_in_background),
+    ("Ctrl-C with SIGINT ignored, then Space", {"ignored": [signal.SIGINT]},
+     ignored_signal(typing(b"\x03"), signal.SIGINT)),
+    ("Ctrl-Z with SIGTSTP ignored, then Space", {"ignored": [signal.SIGTSTP]},
+     ignored_signal(typing(b"\x1a"), signal.SIGTSTP)),
+    ("SIGHUP ignored (nohup), then Space", {"ignored": [signal.SIGHUP]},
+     ignored_signal(sending(signal.SIGHUP), signal.SIGHUP)),
+    ("SIGTERM ignored, then Space", {"ignored": [signal.SIGTERM]},
+     ignored_signal(sending(signal.SIGTERM), signal.SIGTERM)),
 ]
 
 
-def run_case(program, expected, name, case):
+def run_case(program, expected, name, start, case):
     """In a new session of its own: 0 when the case holds, else 1."""
     with tempfile.TemporaryDirectory() as work:
-        run = Run(program, work)
+        run = Run(program, work, **start)
         try:
             poll(lambda: run.output() == expected or run.wait(0) is not None, 30,
                  "the transcript was not complete")
             if run.status is not None:
                 raise Failure(f"{describe(run.status)} before any key, expected a wait")
-            poll(lambda: key_mode(run.modes()), 5, "the terminal was not in key mode (ICANON and ECHO off)")
+            if start.get("foreground", True):
+                poll(lambda: key_mode(run.modes()), 5, "the terminal was not in key mode (ICANON and ECHO off)")
             case(run, expected)
             if run.modes() != run.before:
                 raise Failure(f"the terminal's modes differ after the run: {differences(run.modes(), run.before)}")
@@ -246,13 +342,13 @@ def main():
     with open(expected_path, "rb") as f:
         expected = f.read()
     failures = 0
-    for name, case in CASES:
+    for name, start, case in CASES:
         pid = os.fork()
         if pid == 0:
             code = 1
             try:
                 os.setsid()
-                code = run_case(program, expected, name, case)
+                code = run_case(program, expected, name, start, case)
             finally:
                 sys.stdout.flush()
                 os._exit(code)

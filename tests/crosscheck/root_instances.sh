@@ -1,6 +1,7 @@
 # A square-root program on instances drawn at random within its ranges: gp
 # draws them (seed: CROSSCHECK_SEED, or 1), the program runs on each, and gp checks
-# every printed root, least non-residue, non-residue verdict and chosen prime.
+# every printed root, least non-residue, non-residue verdict and chosen prime,
+# and the working that led to each root.
 #   root_instances.sh PROGRAM-NAME BINARY   (through <name>_instances.sh)
 . "$(dirname "$0")/lib.sh"
 name=$1 program=$2 seed=${CROSSCHECK_SEED:-1}
@@ -37,11 +38,17 @@ hensel_pow7)
 esac
 [ "$(echo "$instances" | wc -l)" -eq "$count" ] || { echo "gp drew no instances (seed $seed)"; exit 1; }
 
-# The facts of a root r, with h, of a modulo p, and of a transcript without FAUX.
+# The facts of a root r, with h, of a modulo p, of a transcript without FAUX,
+# and of its working: the passes of sqrt_tonelli, the halving lines of the others.
 answer_facts() {
     local out=$1 a=$2 p=$3 r=$4 h=$5
     echo "check($(echo "$out" | grep -c FAUX) == 0, \"no FAUX for $a mod $p\");"
     root_facts "$a" "$p" "$r" "$h"
+    if [ "$name" = sqrt_tonelli ]; then
+        tonelli_pass_facts "$out" "$a" "$p" "$r" "$h"
+    else
+        halving_line_facts "$out" "$a" "$p" "$r" "$h"
+    fi
 }
 
 # gp facts for one run's transcript.
@@ -92,6 +99,7 @@ facts() {
         stages=$(echo "$out" | sed -n 's/^ p^\([0-9]*\) = \([0-9]*\)    \([0-9]*\) \([0-9]*\)\(.*\)$/\1 \2 \3 \4 \5/p')
         echo "check($(echo "$stages" | grep -c .) == if (kronecker($n, $p) == 1, $k - 1, 0), \"one stage for each $p^2 .. $p^$k, none for a non-residue\");"
         if [ -n "$stages" ]; then
+            hensel_start_facts "$out" "$n" "$p"
             echo "$stages" | while read -r i P a b marks; do
                 echo "check($P == $p^$i && $a + $b == $P && Mod($a, $P)^2 == $n && \"$marks\" == \"\", \"the roots of $n mod $p^$i\");"
             done

@@ -62,49 +62,67 @@ std::string line(int n, int count, int half, const char* marker, const char* rat
            std::to_string(half) + marker + "    rapport=" + ratio;
 }
 
-// The figures of the compiled-in run: the blocks of the first and last
-// composites and of those between whose counts the census follows, then the
-// 155 composites and the mean ratio 0.118.
+// A ratio as the census prints it, three decimals.
+std::string three_decimals(double x)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", x);
+    return text;
+}
+
+// The odd composites from 3 to last, by trial division.
+std::vector<int> odd_composites_up_to(int last)
+{
+    std::vector<int> composites;
+    for (int n = 3; n <= last; n += 2)
+        if (!is_prime_by_trial_division(n))
+            composites.push_back(n);
+    return composites;
+}
+
+// The figures of the compiled-in run against the census computed apart: one
+// block for each odd composite N below 500 (the instance), by trial division;
+// its agreements counted by definition, phi(N)/2 by counting the units, the
+// equality marker exactly when they are equal (the count never passes
+// phi(N)/2 here) and the ratio; then the number of composites and the mean
+// of the ratios, summed in single precision as the census sums them.
 TEST(EulerJacobiCensusExpectedFile, HoldsTheFiguresOfTheCensus)
 {
     const std::string expected = expected_transcript("euler_jacobi_census");
     const std::vector<Block> blocks = blocks_of(expected);
-    ASSERT_EQ(blocks.size(), 155U);
-    EXPECT_EQ(blocks.front().n, 9);
-    EXPECT_EQ(blocks[1].n, 15);
-    EXPECT_EQ(blocks.back().n, 497);
-    const struct {
-        int n, count, half;
-        bool equal;
-        const char* ratio;
-    } figures[] = {
-        {9, 3, 3, true, "1.000"},       {15, 1, 4, false, "0.250"},     {25, 7, 10, false, "0.700"},
-        {35, 1, 12, false, "0.083"},    {49, 11, 21, false, "0.524"},   {51, 1, 16, false, "0.062"},
-        {91, 17, 36, false, "0.472"},   {243, 81, 81, true, "1.000"},   {341, 49, 150, false, "0.327"},
-        {459, 9, 144, false, "0.062"},  {481, 71, 216, false, "0.329"}, {497, 1, 210, false, "0.005"},
-    };
-    for (const auto& f : figures) {
-        const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const Block& b) { return b.n == f.n; });
-        ASSERT_NE(block, blocks.end()) << f.n;
-        EXPECT_EQ(block->count, f.count) << f.n;
-        EXPECT_EQ(block->half, f.half) << f.n;
-        EXPECT_EQ(block->equal, f.equal) << f.n;
-        EXPECT_EQ(block->ratio, f.ratio) << f.n;
+    const std::vector<int> composites = odd_composites_up_to(499);
+    ASSERT_EQ(blocks.size(), composites.size());
+    float sum = 0;
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        const Block& block = blocks[k];
+        const int n = composites[k];
+        const int count = agreements_by_definition(n);
+        const int half = units_by_count(n) / 2;
+        const double ratio = static_cast<double>(count) / half;
+        EXPECT_EQ(block.n, n);
+        EXPECT_EQ(block.count, count) << block.text;
+        EXPECT_EQ(block.half, half) << block.text;
+        EXPECT_EQ(block.equal, count == half) << block.text;
+        EXPECT_LE(count, half) << block.text;
+        EXPECT_EQ(block.ratio, three_decimals(ratio)) << block.text;
+        sum += static_cast<float>(ratio);
     }
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%f", static_cast<double>(sum));
+    EXPECT_STREQ(printed, "18.275204");
     // The summary: the number of composites, then the mean of the ratios.
     const std::string summary = expected.substr(expected.find("\n\n Nombre de composites)"));
-    EXPECT_EQ(figures_of(summary.substr(0, summary.find('\n', 2))), (std::vector<long long>{155}));
-    EXPECT_EQ(summary.substr(summary.rfind(" = ") + 3, 5), "0.118");
+    EXPECT_EQ(figures_of(summary.substr(0, summary.find('\n', 2))),
+              (std::vector<long long>{static_cast<long long>(composites.size())}));
+    const float mean = sum / static_cast<float>(composites.size());
+    EXPECT_EQ(summary.substr(summary.rfind(" = ") + 3), three_decimals(mean) + "   phi/2");
     EXPECT_EQ(expected.find("***************************"), std::string::npos);
     EXPECT_EQ(count_occurrences(expected, "\xC3\xA9"), 1);
 }
 
 TEST(EulerJacobiCensusExpectedFile, OneBlockPerOddCompositeEqualAtThePowersOfThree)
 {
-    std::vector<int> composites;
-    for (int n = 3; n <= 499; n += 2)
-        if (!is_prime_by_trial_division(n))
-            composites.push_back(n);
+    const std::vector<int> composites = odd_composites_up_to(499);
     std::vector<int> listed;
     std::vector<int> equal;
     for (const Block& block : blocks_of(expected_transcript("euler_jacobi_census"))) {
@@ -115,21 +133,6 @@ TEST(EulerJacobiCensusExpectedFile, OneBlockPerOddCompositeEqualAtThePowersOfThr
     EXPECT_EQ(listed, composites);
     EXPECT_EQ(listed.size(), 155U);
     EXPECT_EQ(equal, (std::vector<int>{9, 27, 81, 243}));
-}
-
-// Every count and phi/2 of the file by definition, and the single-precision
-// sum of the ratios that the mean 0.118 comes from.
-TEST(EulerJacobiCensusExpectedFile, EveryBlockAgreesWithADirectCount)
-{
-    float sum = 0;
-    for (const Block& block : blocks_of(expected_transcript("euler_jacobi_census"))) {
-        EXPECT_EQ(block.half, units_by_count(block.n) / 2) << block.text;
-        EXPECT_EQ(block.count, agreements_by_definition(block.n)) << block.text;
-        sum += static_cast<float>(static_cast<double>(block.count) / block.half);
-    }
-    char printed[32];
-    std::snprintf(printed, sizeof printed, "%f", static_cast<double>(sum));
-    EXPECT_STREQ(printed, "18.275204");
 }
 
 TEST(EulerJacobiCensus, CompiledInInstanceMatchesTheExpectedTranscript)

@@ -11,6 +11,7 @@
 #include "capture.h"
 #include "instance.h"
 #include "hensel_pow7.h"
+#include "reference.h"
 #include "text.h"
 
 namespace {
@@ -28,26 +29,69 @@ std::string stage_line(const Stage& s)
     return line;
 }
 
-// The table of the compiled-in run: the roots of 2 modulo 7^i.
-const std::vector<Stage> table = {
-    {2, 49, 10, 39},
-    {3, 343, 108, 235},
-    {4, 2401, 2166, 235},
-    {5, 16807, 4567, 12240},
-    {6, 117649, 38181, 79468},
-    {7, 823543, 155830, 667713},
-    {8, 5764801, 1802916, 3961885},
-};
+// The least root of n modulo p in [1, p), by search; -1 when there is none.
+int least_root_by_search(int n, int p)
+{
+    for (int x = 1; x < p; ++x)
+        if (x * x % p == n)
+            return x;
+    return -1;
+}
 
-// The figures of the compiled-in run, in the order printed: the roots 3 and 4
-// of 2 modulo 7, the inverse 1 of 6 = 2 * 3 modulo 7, then for each 7^i of the
-// table i, 7^i and its two roots.
+// The s in [1, p) with x s = 1 mod p, by search; 0 when there is none.
+int inverse_by_search(int x, int p)
+{
+    for (int s = 1; s < p; ++s)
+        if (static_cast<std::int64_t>(x) * s % p == 1)
+            return s;
+    return 0;
+}
+
+// The stages of n modulo p^2 .. p^last, by search: from the least root a of n
+// modulo p, each stage's a is the one of a + t p^(i-1), 0 <= t < p, whose
+// square is n modulo p^i (exactly one is, 2a being a unit), and b = p^i - a.
+std::vector<Stage> stages_by_search(int n, int p, int last)
+{
+    std::vector<Stage> stages;
+    std::int64_t P = p;
+    std::int64_t a = least_root_by_search(n, p);
+    for (int i = 2; i <= last; ++i) {
+        const std::int64_t previous_P = P;
+        P *= p;
+        int found = 0;
+        std::int64_t lifted = -1;
+        for (std::int64_t t = 0; t < p; ++t) {
+            const std::int64_t x = a + t * previous_P;
+            if (x * x % P == n) {
+                ++found;
+                lifted = x;
+            }
+        }
+        EXPECT_EQ(found, 1) << n << " mod " << p << "^" << i;
+        a = lifted;
+        stages.push_back({i, static_cast<int>(P), static_cast<int>(a), static_cast<int>(P - a)});
+    }
+    return stages;
+}
+
+// The table of the compiled-in run: the roots of 2 modulo 7^i up to 7^8.
+const std::vector<Stage> table = stages_by_search(2, 7, 8);
+
+// The figures of the compiled-in run against the roots found by search: the
+// least root 3 of 2 modulo 7 (the instance: n = 2, p = 7, k = 8) and
+// 4 = 7 - 3, the inverses of 2 * 3 and 2 * 4 modulo 7, then for each 7^i of
+// the table i, 7^i and its two roots.
 TEST(HenselPow7ExpectedFile, HoldsTheFiguresOfTheRun)
 {
-    const std::string expected = expected_transcript("hensel_pow7");
-    std::vector<long long> figures = {3, 4, 6, 1};
+    const int n = 2;
+    const int p = 7;
+    const int a = least_root_by_search(n, p);
+    ASSERT_GT(a, 0);
+    ASSERT_EQ(table.size(), 7u); // 7^2 to 7^8
+    std::vector<long long> figures = {a, p - a, inverse_by_search(2 * a, p), inverse_by_search(2 * (p - a), p)};
     for (const Stage& s : table)
         figures.insert(figures.end(), {s.i, s.P, s.a, s.b});
+    const std::string expected = expected_transcript("hensel_pow7");
     EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
 }
@@ -220,6 +264,42 @@ TEST(HenselPow7Instance, LastPowerMustBeAnInt)
         }
     }
     EXPECT_EQ(console::program.parameters[2].most, LAST_EXPONENT_MAX);
+}
+
+// The largest k with p^k <= 2^31 - 1, by multiplying while the next power
+// stays below the bound (p^k <= M / p exactly when p^(k+1) <= M).
+int largest_exponent_by_division(int p)
+{
+    const std::int64_t bound = INT_MAX;
+    int k = 1;
+    for (std::int64_t power = p; power <= bound / p; power *= p)
+        ++k;
+    return k;
+}
+
+// Every odd prime of the range to every exponent of the range: accepted
+// exactly up to its largest exponent. Past 64 bits (p^k from 46337^5 on) a
+// power that kept growing would wrap around, below 2^31 for some k.
+TEST(HenselPow7Instance, EveryPrimeToEveryExponentIsJudgedByItsPower)
+{
+    const console::parameter& p_range = console::program.parameters[1];
+    const console::parameter& k_range = console::program.parameters[2];
+    int largest_prime = 0;
+    for (int p = 3; p <= p_range.most; p += 2) {
+        if (!is_prime_by_trial_division(p))
+            continue;
+        largest_prime = p;
+        const int last = largest_exponent_by_division(p);
+        for (int k = k_range.least; k <= k_range.most; ++k)
+            ASSERT_EQ(hensel_verdict(1, p, k), k <= last ? "" : "k: p^k doit etre au plus 2147483647")
+                << p << "^" << k;
+    }
+    // The largest k for the largest prime, and one more.
+    ASSERT_EQ(largest_exponent_by_division(largest_prime), 2);
+    EXPECT_EQ(hensel_verdict(1, largest_prime, 2), "");
+    EXPECT_EQ(hensel_verdict(1, largest_prime, 3), "k: p^k doit etre au plus 2147483647");
+    // The least prime reaches the largest exponent of the range.
+    EXPECT_EQ(largest_exponent_by_division(3), k_range.most);
 }
 
 TEST(HenselPow7Instance, CheckRefusesCompositesAndUnreducedNumbers)

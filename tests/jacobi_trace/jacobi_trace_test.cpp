@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,12 +20,43 @@ std::string run(int a, int b)
     return capture_stdout([=] { run_jacobi_trace({.a = a, .b = b}); });
 }
 
-// The figures of the compiled-in trace, in the order printed: the steps
-// -(22/35) and -(2/11), then (70/127) = 1.
+// The pairs (a', b') of the reduction of (a/b), b odd, by remainders alone:
+// from x = a mod b and y = b, while x is neither 0 nor a power of 2, x'
+// (x without its factors 2) and y become (y mod x', x').
+std::vector<std::pair<int, int>> reduction_pairs(int a, int b)
+{
+    std::vector<std::pair<int, int>> pairs;
+    int x = (a % b + b) % b;
+    int y = b;
+    while (x != 0 && (x & (x - 1)) != 0) {
+        while (x % 2 == 0)
+            x /= 2;
+        pairs.emplace_back(y % x, x);
+        y = pairs.back().second;
+        x = pairs.back().first;
+    }
+    return pairs;
+}
+
+// The figures of the compiled-in trace against the symbols by factors: each
+// step of the reduction of (70/127) (the instance), its sign the one that
+// keeps sign * (a'/b') = (70/127), then (70/127) itself.
 TEST(JacobiTraceExpectedFile, HoldsTheStepsAndTheSymbol)
 {
+    const int a = 70;
+    const int b = 127;
+    const int symbol = jacobi_by_factors(a, b);
+    std::vector<long long> figures;
+    const std::vector<std::pair<int, int>> pairs = reduction_pairs(a, b);
+    ASSERT_FALSE(pairs.empty());
+    for (const auto& [x, y] : pairs) {
+        const int step = jacobi_by_factors(x, y);
+        ASSERT_NE(step, 0) << x << "/" << y;
+        figures.insert(figures.end(), {symbol * step, x, y});
+    }
+    figures.insert(figures.end(), {a, b, symbol});
     const std::string expected = expected_transcript("jacobi_trace");
-    EXPECT_EQ(figures_of(expected), (std::vector<long long>{-1, 22, 35, -1, 2, 11, 70, 127, 1}));
+    EXPECT_EQ(figures_of(expected), figures);
     EXPECT_FALSE(expected.ends_with("\n"));
 }
 
@@ -35,6 +67,7 @@ TEST(JacobiTraceExpectedFile, StepsKeepTheSymbol)
     EXPECT_EQ(jacobi_by_factors(2, 127), 1);
     EXPECT_EQ(jacobi_by_factors(5, 127), -1);
     EXPECT_EQ(jacobi_by_factors(7, 127), -1);
+    EXPECT_EQ(reduction_pairs(70, 127), (std::vector<std::pair<int, int>>{{22, 35}, {2, 11}}));
     const std::vector<long long> figures = figures_of(expected_transcript("jacobi_trace"));
     ASSERT_EQ(figures.size(), 9U);
     const long long symbol = figures[8];
@@ -113,7 +146,8 @@ TEST(JacobiTraceInstance, RefusesTheEvenDenominatorsOnly)
 }
 
 // Any numerator, negative, beyond b or sharing a factor with it: the printed
-// symbol is the Jacobi symbol, and every traced step sign * (a'/b') keeps it.
+// symbol is the Jacobi symbol, the traced pairs are those of the reduction by
+// remainders, and every traced step sign * (a'/b') keeps the symbol.
 TEST(JacobiTraceInstance, AnyNumeratorPrintsTheJacobiSymbol)
 {
     for (int b = 3; b <= 99; b += 2) {
@@ -122,12 +156,15 @@ TEST(JacobiTraceInstance, AnyNumeratorPrintsTheJacobiSymbol)
             const std::string out = run(a, b);
             const std::string line = "\n (" + std::to_string(a) + "/" + std::to_string(b) + ") : ";
             ASSERT_TRUE(out.ends_with(line + std::to_string(symbol))) << out;
+            std::vector<std::pair<int, int>> pairs;
             std::size_t from = 0;
             for (std::size_t at; (at = out.find("\n ", from)) != out.rfind(line); from = at + 1) {
                 int s = 0, x = 0, y = 0;
                 ASSERT_EQ(std::sscanf(out.c_str() + at, "\n %d (%d %d)", &s, &x, &y), 3) << out;
                 EXPECT_EQ(s * jacobi_by_factors(x, y), symbol) << a << "/" << b << ": " << out;
+                pairs.emplace_back(x, y);
             }
+            EXPECT_EQ(pairs, reduction_pairs(a, b)) << a << "/" << b << ": " << out;
         }
     }
 }

@@ -55,8 +55,8 @@ PixelSet expected_figure(Pixel at, const std::string& path)
     Picture picture;
     draw_expected_figure(picture, at, path);
     PixelSet pixels;
-    for (int y = 0; y < window_height; ++y)
-        for (int x = 0; x < window_width; ++x)
+    for (int y = 0; y < raster::window_height; ++y)
+        for (int x = 0; x < raster::window_width; ++x)
             if (picture.at(x, y) != '.')
                 pixels.emplace(x, y);
     return pixels;
@@ -105,9 +105,22 @@ const std::vector<std::string> first_row = {
     "RRURUUUR", "RRUURRUU", "RRUURURU", "RRUURUUR", "RRUUURRU", "RRUUURUR", "RRUUUURR",
 };
 
+// The monotone paths from (0, 0) to (right, up), counted by Pascal's rule:
+// a path reaches a point from the left or from below.
+long long paths_by_pascal(int right, int up)
+{
+    std::vector<std::vector<long long>> count(right + 1, std::vector<long long>(up + 1, 1));
+    for (int x = 1; x <= right; ++x)
+        for (int y = 1; y <= up; ++y)
+            count[x][y] = count[x - 1][y] + count[x][y - 1];
+    return count[right][up];
+}
+
 TEST(LatticePathsOrder, FirstRowAndSampledFiguresInSearchOrder)
 {
     const std::vector<std::string> paths = paths_in_order();
+    // C(8, 4) = 70, the count the catalogue gives.
+    EXPECT_EQ(static_cast<long long>(paths.size()), paths_by_pascal(4, 4));
     ASSERT_EQ(paths.size(), 70u);
     EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 15), first_row);
     for (const SampledFigure& figure : sampled_figures) {
@@ -139,8 +152,8 @@ TEST(LatticePathsExpectedPage, ShowsTheFirstRowAndTheSampledFigures)
     // Five rows: the 70th figure is the last, the 71st place stays white.
     EXPECT_EQ(page.at(460, 270), 'r');
     EXPECT_EQ(bounding_box(page).right, 750);
-    for (int x = 508; x < 800; ++x)
-        for (int y = 225; y < 600; ++y)
+    for (int x = 508; x < raster::window_width; ++x)
+        for (int y = 225; y < raster::window_height; ++y)
             ASSERT_EQ(page.at(x, y), '.') << x << ", " << y;
     // Figure 1 turns up at column 50 after a right stroke from x = 40: below
     // the corner, column 50 has only the centre row of that stroke. Figure 3
@@ -163,24 +176,24 @@ int figures_at_wait = 0;
 // comparison; the others are compared pixel by pixel.
 void record_figure()
 {
-    const auto* words = static_cast<const Uint32*>(screen->pixels);
+    const auto* words = static_cast<const Uint32*>(raster::screen->pixels);
     PixelSet changed;
-    for (int y = 0; y < window_height; ++y) {
-        const Uint32* row = words + y * window_width;
-        Uint32* last_row = last_words.data() + y * window_width;
-        if (std::memcmp(row, last_row, window_width * sizeof(Uint32)) == 0)
+    for (int y = 0; y < raster::window_height; ++y) {
+        const Uint32* row = words + y * raster::window_width;
+        Uint32* last_row = last_words.data() + y * raster::window_width;
+        if (std::memcmp(row, last_row, raster::window_width * sizeof(Uint32)) == 0)
             continue;
-        for (int x = 0; x < window_width; ++x)
+        for (int x = 0; x < raster::window_width; ++x)
             if (row[x] != last_row[x])
                 changed.emplace(x, y);
-        std::memcpy(last_row, row, window_width * sizeof(Uint32));
+        std::memcpy(last_row, row, raster::window_width * sizeof(Uint32));
     }
     figures.push_back(changed);
 }
 
 void record_page()
 {
-    pages.push_back(picture_of(screen));
+    pages.push_back(picture_of(raster::screen));
     figures_at_wait = static_cast<int>(figures.size());
 }
 
@@ -188,17 +201,17 @@ class LatticePaths : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        screen = make_window_surface();
+        raster::screen = make_window_surface();
         pages.clear();
         figures.clear();
         // The surface starts black: the program fills it with white first.
-        SDL_FillRect(screen, nullptr, 0);
-        last_words = std::vector<Uint32>(window_width * window_height, 0xFFFFFF);
+        SDL_FillRect(raster::screen, nullptr, 0);
+        last_words = std::vector<Uint32>(raster::window_width * raster::window_height, 0xFFFFFF);
     }
     void TearDown() override
     {
-        SDL_FreeSurface(screen);
-        screen = nullptr;
+        SDL_FreeSurface(raster::screen);
+        raster::screen = nullptr;
     }
 };
 
@@ -231,7 +244,7 @@ TEST_F(LatticePaths, DrawsEachFigureAtItsAnchorInOrder)
 TEST(LatticePathsWindow, KeysPressedWhileDrawingEndTheFinalWait)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_TRUE(open_window("lattice_paths"));
+    ASSERT_TRUE(raster::open_window("lattice_paths"));
     SDL_Event event{};
     while (SDL_PollEvent(&event) == 1) {
     }
@@ -242,14 +255,14 @@ TEST(LatticePathsWindow, KeysPressedWhileDrawingEndTheFinalWait)
     }
     std::signal(SIGALRM, [](int) { _exit(1); });
     alarm(10);
-    run_lattice_paths([] { SDL_Flip(screen); }, wait_key_or_quit);
+    run_lattice_paths([] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit);
     alarm(0);
-    EXPECT_TRUE(same_picture(read_picture(picture_file()), picture_of(screen)));
+    EXPECT_TRUE(same_picture(read_picture(picture_file()), picture_of(raster::screen)));
     ASSERT_EQ(SDL_PollEvent(&event), 1);
     EXPECT_EQ(event.type, SDL_KEYDOWN);
     EXPECT_EQ(SDL_PollEvent(&event), 0);
     SDL_Quit();
-    screen = nullptr;
+    raster::screen = nullptr;
 }
 
 } // namespace

@@ -29,8 +29,13 @@ std::vector<int> odd_primes_where(int limit, int excluded, const std::function<b
 // 17 = 1 mod 4: 17 is a square modulo p exactly when p is a square modulo 17.
 bool square_mod_17(int p)
 {
-    const std::array squares{1, 2, 4, 8, 9, 13, 15, 16};
-    return std::find(squares.begin(), squares.end(), p % 17) != squares.end();
+    return is_square_by_search(p % 17, 17);
+}
+
+// number is a nonzero square modulo the prime p, by search.
+bool nonzero_square(int number, int p)
+{
+    return number % p != 0 && is_square_by_search(number % p, p);
 }
 
 std::string run(std::span<int> table, int number, int limit)
@@ -44,12 +49,17 @@ std::string run(int number, int limit)
     return run(table, number, limit);
 }
 
-// The figures of the compiled-in run: 17, then the nine odd primes below 100
-// modulo which it is a square; the header's é is the two bytes of UTF-8.
-TEST(Primes17SquareExpectedFile, HoldsTheNumberAndItsNinePrimes)
+// The figures of the compiled-in run against a search for squares: 17, then
+// the odd primes below 100 (the instance) modulo which 17 is a nonzero square;
+// the header's é is the two bytes of UTF-8.
+TEST(Primes17SquareExpectedFile, HoldsTheNumberAndItsPrimes)
 {
     const std::string expected = expected_transcript("primes_17_square");
-    EXPECT_EQ(figures_of(expected), (std::vector<long long>{17, 13, 19, 43, 47, 53, 59, 67, 83, 89}));
+    std::vector<long long> figures = {17};
+    for (const int p : odd_primes_where(99, 0, [](int p) { return nonzero_square(17, p); }))
+        figures.push_back(p);
+    EXPECT_EQ(figures_of(expected), figures);
+    EXPECT_EQ(figures.size(), 1u + 9u);
     EXPECT_NE(expected.find("carr\xC3\xA9 pour"), std::string::npos);
 }
 
@@ -154,6 +164,66 @@ TEST(Primes17SquareInstance, LargestNumbersOverTheWholeTable)
         EXPECT_EQ(numbers_of(out.substr(header.size())), odd_primes_where(limit.most, 0, euler_says_square))
             << number;
     }
+}
+
+// The largest limit lets the table hold the primes up to 997, the last one
+// below it: 997 is listed last exactly when the number is a nonzero square
+// modulo 997, at the limit 997 itself and above it, and never below it.
+TEST(Primes17SquareInstance, LastPrimeOfTheTableIsExamined)
+{
+    const int most = console::program.parameters[1].most;
+    ASSERT_EQ(most, PRIME_TABLE_SIZE - 1);
+    int last_prime = most;
+    while (!is_prime_by_trial_division(last_prime))
+        --last_prime;
+    ASSERT_EQ(last_prime, 997);
+    int square = 2;
+    while (!nonzero_square(square, last_prime))
+        ++square;
+    int nonsquare = 2;
+    while (nonzero_square(nonsquare, last_prime))
+        ++nonsquare;
+    for (const int limit : {last_prime - 1, last_prime, last_prime + 1, most}) {
+        for (const int number : {1, square, nonsquare, 17, 0}) {
+            const std::string header = "\n\n  " + std::to_string(number) + " est un carr\xC3\xA9 pour p = ";
+            const std::string out = run(number, limit);
+            ASSERT_TRUE(out.starts_with(header)) << out;
+            const std::vector<int> listed = numbers_of(out.substr(header.size()));
+            EXPECT_EQ(listed, odd_primes_where(limit, 0, [=](int p) { return nonzero_square(number, p); }))
+                << number << " up to " << limit;
+            const bool last_listed = !listed.empty() && listed.back() == last_prime;
+            EXPECT_EQ(last_listed, limit >= last_prime && nonzero_square(number, last_prime))
+                << number << " up to " << limit;
+        }
+    }
+    // One past the table: the range refuses it, and the run would not sieve.
+    const std::string past = std::to_string(most + 1);
+    const char* argv[] = {"primes_17_square", "1", past.c_str()};
+    int values[2];
+    int status = -1;
+    const std::string err = capture_stderr([&] { status = console::read_instance(console::program, 3, argv, values); });
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err, "primes_17_square: limit = 1000 : doit etre entre 0 et 999\n");
+    EXPECT_EQ(run(1, most + 1), "\n\n limite 1000 : le tableau n'a que 1000 entrees ");
+}
+
+// The program's own table, run once (its sieve fills a zeroed table once):
+// at the largest limit it holds the primes up to 997, which is listed last
+// for the least number that is a square modulo 997.
+TEST(Primes17SquareProgram, LargestLimitOnTheProgramsOwnTable)
+{
+    const int most = console::program.parameters[1].most;
+    int square = 2;
+    while (!nonzero_square(square, 997))
+        ++square;
+    const std::vector<int> instance = {square, most};
+    const std::string out = capture_stdout([&] { console::program.run(instance); });
+    const std::string header = "\n\n  " + std::to_string(square) + " est un carr\xC3\xA9 pour p = ";
+    ASSERT_TRUE(out.starts_with(header)) << out;
+    const std::vector<int> listed = numbers_of(out.substr(header.size()));
+    EXPECT_EQ(listed, odd_primes_where(most, 0, [=](int p) { return nonzero_square(square, p); }));
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.back(), 997);
 }
 
 TEST(Primes17SquareInstance, EveryValueInTheRangesIsAccepted)

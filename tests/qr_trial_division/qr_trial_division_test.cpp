@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,26 +36,43 @@ std::string prime_line(int n, int count)
            " est un nombre premier";
 }
 
-// The figures of the compiled-in run, one line for each of the 25 numbers that
-// pass both filters: n, its 48 trial divisors, then its smallest prime factor,
-// or n itself with the verdict prime; nothing else, no header.
+// floor(sqrt(n)), by counting up.
+int square_root_floor(int n)
+{
+    int s = 0;
+    while (static_cast<long long>(s + 1) * (s + 1) <= n)
+        ++s;
+    return s;
+}
+
+// The trial divisors of n: the odd primes p <= sqrt(n), other than 3 and 5,
+// modulo which 15 is a square, by search.
+int trial_divisors_by_search(int n)
+{
+    int count = 0;
+    for (int p = 7; p <= square_root_floor(n); p += 2)
+        count += is_prime_by_trial_division(p) && is_square_by_search(15 % p, p);
+    return count;
+}
+
+// The figures of the compiled-in run against the mathematics computed apart:
+// one line for each odd n from 300725 to 300999 (the instance) that has a
+// square root of 15, by search, and no factor 3 or 5: n, its trial divisors,
+// then its least factor by trial division, or n itself with the verdict
+// prime; nothing else, no header.
 TEST(QrTrialDivisionExpectedFile, HoldsTheTableOfTheRun)
 {
     const std::string expected = expected_transcript("qr_trial_division");
-    // The 25 numbers in output order, 0 for the verdict prime.
-    const std::vector<std::pair<int, int>> table = {
-        {300727, 7},   {300737, 311}, {300763, 67},  {300769, 7},   {300779, 0},
-        {300787, 0},   {300791, 61},  {300823, 0},   {300829, 283}, {300839, 7},
-        {300841, 59},  {300851, 0},   {300857, 0},   {300883, 11},  {300889, 0},
-        {300893, 0},   {300901, 239}, {300907, 131}, {300949, 11},  {300953, 0},
-        {300959, 59},  {300961, 0},   {300967, 0},   {300971, 11},  {300977, 0},
-    };
     std::vector<long long> figures;
     std::vector<bool> primes;
-    for (const auto& [n, divisor] : table) {
-        figures.insert(figures.end(), {n, 48, divisor != 0 ? divisor : n});
-        primes.push_back(divisor == 0);
+    for (int n = 300725; n <= 300999; n += 2) {
+        if (n % 3 == 0 || n % 5 == 0 || !is_square_by_search(15, n))
+            continue;
+        const int divisor = least_factor_by_trial_division(n);
+        figures.insert(figures.end(), {n, trial_divisors_by_search(n), divisor});
+        primes.push_back(divisor == n);
     }
+    EXPECT_EQ(primes.size(), 25u);
     EXPECT_EQ(figures_of(expected), figures);
     // One line per number, each line break before its number.
     std::vector<bool> verdicts;
@@ -65,6 +83,14 @@ TEST(QrTrialDivisionExpectedFile, HoldsTheTableOfTheRun)
     }
     EXPECT_EQ(verdicts, primes);
     EXPECT_TRUE(expected.starts_with("\n"));
+    // The whole file, blanks included, from the same figures.
+    std::string lines;
+    for (std::size_t k = 0; k < figures.size(); k += 3) {
+        const int n = static_cast<int>(figures[k]);
+        const int count = static_cast<int>(figures[k + 1]);
+        lines += primes[k / 3] ? prime_line(n, count) : divisor_line(n, count, static_cast<int>(figures[k + 2]));
+    }
+    EXPECT_EQ(expected, lines);
 }
 
 TEST(QrTrialDivision, CompiledInInstanceMatchesTheExpectedTranscript)
@@ -118,6 +144,7 @@ TEST(QrTrialDivision, The48TrialDivisorsBelow549)
     for (int j = 0; j < static_cast<int>(table.size()); ++j)
         if (table[j] == CANDIDATE)
             marked.push_back(j);
+    ASSERT_EQ(marked.size(), static_cast<std::size_t>(trial_divisors_by_search(300727)));
     ASSERT_EQ(marked.size(), 48U);
     EXPECT_EQ(std::vector<int>(marked.begin(), marked.begin() + 8), (std::vector<int>{7, 11, 17, 43, 53, 59, 61, 67}));
     for (const int j : marked) {
@@ -157,9 +184,14 @@ TEST(QrTrialDivisionSquareRootOf15, TheRangeOfTheCompiledInRun)
     EXPECT_LT(arith::smallest_square_root(15, 300725), 0);
     EXPECT_LT(arith::smallest_square_root(15, 300999), 0);
     std::vector<int> passing;
-    for (int n = 300725; n <= 300999; n += 2)
+    std::vector<int> squares_by_search;
+    for (int n = 300725; n <= 300999; n += 2) {
         if (arith::smallest_square_root(15, n) > 0)
             passing.push_back(n);
+        if (is_square_by_search(15, n))
+            squares_by_search.push_back(n);
+    }
+    EXPECT_EQ(passing, squares_by_search);
     EXPECT_EQ(passing.size(), 39U);
     for (const int n : {300747, 300765, 300783, 300801, 300813, 300815, 300845, 300895, 300905, 300927, 300939,
                         300957, 300985, 300993})
@@ -215,6 +247,40 @@ TEST(QrTrialDivisionInstance, WorkBoundIsTheSumOfTheNumbersExamined)
             sum += first;
             ASSERT_EQ(check(first, last).index, sum <= QR_WORK_MAX ? -1 : 1) << first << " " << last;
         }
+    }
+}
+
+// The ranges whose odd n sum to exactly QR_WORK_MAX, found by sliding a
+// window over the odd numbers up to QR_N_MAX (n added at the top, taken away
+// at the bottom): each is accepted, also with an even last just above it
+// (the same numbers), and one more number at either end is refused.
+TEST(QrTrialDivisionInstance, RangesSummingExactlyToTheBoundAreTheLastAccepted)
+{
+    const std::string work = "demande trop de calcul : la somme des n examines passe 500000000";
+    std::vector<std::pair<int, int>> exact;
+    std::int64_t sum = 0;
+    int first = 1;
+    for (int last = 1; last <= QR_N_MAX; last += 2) {
+        sum += last;
+        for (; sum > QR_WORK_MAX; first += 2)
+            sum -= first;
+        if (sum == QR_WORK_MAX)
+            exact.emplace_back(first, last);
+    }
+    // 500000000 = t^2 - s^2 for the odd n from 2s + 1 to 2t - 1: the 20000
+    // from 5001 to 44999 are one such range.
+    ASSERT_FALSE(exact.empty());
+    EXPECT_NE(std::find(exact.begin(), exact.end(), std::pair{5001, 44999}), exact.end());
+    for (const auto& [lo, hi] : exact) {
+        EXPECT_EQ(check(lo, hi).index, -1) << lo << " " << hi;
+        EXPECT_EQ(check(lo, hi + 1).index, -1) << lo << " " << hi + 1;
+        const console::refusal above = check(lo, hi + 2);
+        EXPECT_EQ(above.index, 1) << lo << " " << hi + 2;
+        EXPECT_EQ(above.condition, work);
+        ASSERT_GE(lo, 3);
+        const console::refusal below = check(lo - 2, hi);
+        EXPECT_EQ(below.index, 1) << lo - 2 << " " << hi;
+        EXPECT_EQ(below.condition, work);
     }
 }
 

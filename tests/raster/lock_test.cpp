@@ -1,12 +1,19 @@
 // The toolkit on a surface that SDL says must be locked: its pixel memory is
 // there only between SDL_LockSurface and SDL_UnlockSurface, which this test
 // stands in for, so a store outside a lock faults.
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
 #include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
 #include "picture.h"
 #include "raster.h"
+
+using namespace raster;
 
 namespace {
 
@@ -15,6 +22,7 @@ void* guarded_pixels = nullptr;
 int depth = 0;
 int locks = 0;
 int unlocks = 0;
+bool refuse_locks = false;  // SDL_LockSurface fails on the guarded surface
 
 template <class Function>
 Function* real(const char* name)
@@ -29,6 +37,10 @@ extern "C" int SDL_LockSurface(SDL_Surface* surface)
     ++locks;
     if (surface != guarded)
         return real<int(SDL_Surface*)>("SDL_LockSurface")(surface);
+    if (refuse_locks) {
+        SDL_SetError("lock refused by the test");
+        return -1;
+    }
     ++depth;
     surface->pixels = guarded_pixels;
     return 0;
@@ -60,6 +72,7 @@ protected:
         guarded_pixels = screen->pixels;
         screen->pixels = nullptr;
         depth = locks = unlocks = 0;
+        refuse_locks = false;
     }
     void TearDown() override
     {
@@ -101,6 +114,29 @@ TEST_F(RasterMustLock, EachPrimitiveLocksOnceAroundItsStores)
     EXPECT_EQ(word(2, 0), 0xFFu);
     put_pixel(5, 5, 0xAB);
     EXPECT_EQ(get_pixel(5, 5), 0xABu);
+}
+
+// A surface that cannot be locked has no pixel memory: the tests' picture
+// reader and PPM writer fail with SDL's reason instead of reading it, and
+// write no file.
+TEST_F(RasterMustLock, APictureOfASurfaceThatCannotBeLockedIsAnError)
+{
+    refuse_locks = true;
+    const std::string path = ::testing::TempDir() + "lock_refused.ppm";
+    std::remove(path.c_str());
+    try {
+        picture_of(screen);
+        ADD_FAILURE() << "picture_of read a surface it could not lock";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "SDL_LockSurface: lock refused by the test");
+    }
+    EXPECT_THROW(write_ppm(screen, path), std::runtime_error);
+    EXPECT_FALSE(std::ifstream(path).is_open());
+    EXPECT_EQ(depth, 0);
+    refuse_locks = false;
+    put_pixel(0, 0, 0xFF0000);
+    EXPECT_EQ(picture_of(screen).at(0, 0), 'r');
+    EXPECT_EQ(depth, 0);
 }
 
 TEST(RasterNoLock, ASurfaceThatNeedNotBeLockedIsNotLocked)

@@ -15,6 +15,8 @@
 #include "picture.h"
 #include "raster.h"
 
+using namespace raster;
+
 namespace {
 
 int flips = 0;
@@ -36,6 +38,9 @@ using Pixels = std::vector<Pixel>;
 
 constexpr Uint32 background = 0x000000;
 constexpr Uint32 ink = 0x123456;
+// The window's last column and row.
+constexpr int last_x = window_width - 1;
+constexpr int last_y = window_height - 1;
 
 // An offscreen window surface as screen, every word at 0.
 class RasterOffscreen : public ::testing::Test {
@@ -160,23 +165,23 @@ TEST(RasterDrawLine, StoresMaxPlusOnePixelsWithLateMinorSteps)
 
 TEST_F(RasterOffscreen, DrawLineReachesTheWindowEdges)
 {
-    draw_line(0, 0, 799, 0, ink);
-    draw_line(799, 0, 799, 599, ink);
-    draw_line(799, 599, 0, 599, ink);
-    draw_line(0, 599, 0, 0, ink);
+    draw_line(0, 0, last_x, 0, ink);
+    draw_line(last_x, 0, last_x, last_y, ink);
+    draw_line(last_x, last_y, 0, last_y, ink);
+    draw_line(0, last_y, 0, 0, ink);
     const PixelSet set = take_all_ink();
-    EXPECT_EQ(set.size(), 2u * 800u + 2u * 600u - 4u);
+    EXPECT_EQ(set.size(), 2u * window_width + 2u * window_height - 4u);
     for (const auto& [x, y] : set)
-        EXPECT_TRUE(x == 0 || x == 799 || y == 0 || y == 599) << x << ", " << y;
+        EXPECT_TRUE(x == 0 || x == last_x || y == 0 || y == last_y) << x << ", " << y;
 }
 
 TEST_F(RasterOffscreen, PutAndGetPixelAddressWordXOfRowY)
 {
-    put_pixel(799, 599, ink);
+    put_pixel(last_x, last_y, ink);
     put_pixel(0, 1, ink + 1);
-    EXPECT_EQ(word(799, 599), ink);
+    EXPECT_EQ(word(last_x, last_y), ink);
     EXPECT_EQ(word(0, 1), ink + 1);
-    EXPECT_EQ(word(799, 0), background);
+    EXPECT_EQ(word(last_x, 0), background);
     EXPECT_EQ(get_pixel(0, 1), ink + 1);
     EXPECT_EQ(get_pixel(1, 0), background);
 }
@@ -187,8 +192,8 @@ TEST(RasterPitch, RowsAreAddressedByThePitch)
 {
     constexpr int pitch = 4 * window_width + 64;
     std::vector<Uint8> memory(pitch * window_height, 0xEE);
-    screen = SDL_CreateRGBSurfaceFrom(memory.data(), window_width, window_height, 32, pitch, 0xFF0000, 0xFF00,
-                                      0xFF, 0);
+    screen = SDL_CreateRGBSurfaceFrom(memory.data(), window_width, window_height, window_depth, pitch, 0xFF0000,
+                                      0xFF00, 0xFF, 0);
     ASSERT_NE(screen, nullptr) << SDL_GetError();
     auto word = [&memory](int x, int y) {
         Uint32 value;
@@ -198,17 +203,17 @@ TEST(RasterPitch, RowsAreAddressedByThePitch)
     put_pixel(5, 7, ink);
     EXPECT_EQ(word(5, 7), ink);
     EXPECT_EQ(get_pixel(5, 7), ink);
-    draw_line(0, 599, 799, 599, ink);
-    draw_line(799, 0, 799, 599, ink);
-    EXPECT_EQ(word(0, 599), ink);
-    EXPECT_EQ(word(799, 0), ink);
-    EXPECT_EQ(word(799, 300), ink);
+    draw_line(0, last_y, last_x, last_y, ink);
+    draw_line(last_x, 0, last_x, last_y, ink);
+    EXPECT_EQ(word(0, last_y), ink);
+    EXPECT_EQ(word(last_x, 0), ink);
+    EXPECT_EQ(word(last_x, 300), ink);
     draw_thick_line(100, 300, 110, 300, 2, ink);
     EXPECT_EQ(word(100, 298), ink);
     EXPECT_EQ(word(109, 302), ink);
-    draw_circle(799, 599, 2, ink);
-    EXPECT_EQ(word(797, 599), ink);
-    EXPECT_EQ(word(798, 598), ink);
+    draw_circle(last_x, last_y, 2, ink);
+    EXPECT_EQ(word(last_x - 2, last_y), ink);
+    EXPECT_EQ(word(last_x - 1, last_y - 1), ink);
     for (int y = 0; y < window_height; ++y)
         for (int i = 4 * window_width; i < pitch; ++i)
             ASSERT_EQ(memory[y * pitch + i], 0xEE) << "padding byte " << i << " of row " << y;
@@ -336,8 +341,9 @@ TEST_F(RasterOffscreen, CircleIsClippedToTheWindow)
     draw_circle(0, 0, 2, ink);
     EXPECT_EQ(take_all_ink(), (PixelSet{{0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}));
     EXPECT_EQ(traced_circle(0, 0, 2).size(), 7u);  // (2, 0) and (0, 2) are plotted twice
-    draw_circle(799, 599, 2, ink);
-    EXPECT_EQ(take_all_ink(), (PixelSet{{799, 597}, {798, 597}, {798, 598}, {797, 598}, {797, 599}}));
+    draw_circle(last_x, last_y, 2, ink);
+    EXPECT_EQ(take_all_ink(), (PixelSet{{last_x, last_y - 2}, {last_x - 1, last_y - 2}, {last_x - 1, last_y - 1},
+                                        {last_x - 2, last_y - 1}, {last_x - 2, last_y}}));
     draw_circle(-3, 300, 2, ink);
     draw_circle(400, 602, 2, ink);
     EXPECT_TRUE(take_all_ink().empty());
@@ -346,8 +352,9 @@ TEST_F(RasterOffscreen, CircleIsClippedToTheWindow)
 }
 
 // The window surface inside rows of guards: a point plotted at x = -1 or
-// x = 800 lands in the surface, at the end of the row above or the start of
-// the row below, and one at y = -1 or y = 600 lands in a guard row, so a clip
+// x = window_width lands in the surface, at the end of the row above or the
+// start of the row below, and one at y = -1 or y = window_height lands in a
+// guard row, so a clip
 // moved by one pixel shows.
 class RasterBetweenGuards : public ::testing::Test {
 protected:
@@ -356,8 +363,8 @@ protected:
 
     void SetUp() override
     {
-        screen = SDL_CreateRGBSurfaceFrom(memory.data() + guard_rows * window_width, window_width, window_height, 32,
-                                          4 * window_width, 0xFF0000, 0xFF00, 0xFF, 0);
+        screen = SDL_CreateRGBSurfaceFrom(memory.data() + guard_rows * window_width, window_width, window_height,
+                                          window_depth, 4 * window_width, 0xFF0000, 0xFF00, 0xFF, 0);
         ASSERT_NE(screen, nullptr) << SDL_GetError();
     }
     void TearDown() override
@@ -367,7 +374,7 @@ protected:
     }
 
     // The inked pixels of rows top ... bottom, the guard rows at y < 0 and
-    // y >= 600 included, which are then cleared.
+    // y >= window_height included, which are then cleared.
     PixelSet take_ink(int top = -guard_rows, int bottom = window_height + guard_rows - 1)
     {
         PixelSet set;
@@ -384,17 +391,18 @@ protected:
 };
 
 // Centres on each side of the edges, where the outline's first or last point
-// falls on column 0 or 799, row 0 or 599, or just beyond: each circle is the
+// falls on the first or last column or row, or just beyond: each circle is the
 // one drawn in the middle of the window, moved, with its points outside cut.
 TEST_F(RasterBetweenGuards, CircleKeepsTheEdgePixelsAndSkipsTheNextOnes)
 {
-    std::vector<Pixel> centres = {{0, 0}, {799, 0}, {0, 599}, {799, 599}, {-1, -1}, {800, 600}, {-1, 600}, {800, -1}};
+    std::vector<Pixel> centres = {{0, 0}, {last_x, 0}, {0, last_y}, {last_x, last_y},
+                                  {-1, -1}, {window_width, window_height}, {-1, window_height}, {window_width, -1}};
     for (int r : {1, 2, 3, 7})
         for (int d : {-r - 1, -r, -r + 1, -1, 0, 1, r - 1, r, r + 1}) {
             centres.emplace_back(d, 300);
-            centres.emplace_back(799 - d, 300);
+            centres.emplace_back(last_x - d, 300);
             centres.emplace_back(400, d);
-            centres.emplace_back(400, 599 - d);
+            centres.emplace_back(400, last_y - d);
         }
     for (int r : {0, 1, 2, 3, 7})
         for (const auto& [cx, cy] : centres) {
@@ -411,12 +419,13 @@ TEST_F(RasterBetweenGuards, CircleKeepsTheEdgePixelsAndSkipsTheNextOnes)
     EXPECT_TRUE(take_ink().empty());
 }
 
-// Pixels at the corners and next to them: word x + 800 y, nothing beside it.
+// Pixels at the corners and next to them: word x + window_width y, nothing
+// beside it.
 TEST_F(RasterBetweenGuards, PutPixelAtTheCornersAndTheirNeighbours)
 {
-    for (const auto& [x, y] : {Pixel{0, 0}, Pixel{1, 0}, Pixel{0, 1}, Pixel{799, 0}, Pixel{798, 0}, Pixel{799, 1},
-                                Pixel{0, 599}, Pixel{0, 598}, Pixel{1, 599}, Pixel{799, 599}, Pixel{798, 599},
-                                Pixel{799, 598}}) {
+    for (const auto& [x, y] : {Pixel{0, 0}, Pixel{1, 0}, Pixel{0, 1}, Pixel{last_x, 0}, Pixel{last_x - 1, 0},
+                                Pixel{last_x, 1}, Pixel{0, last_y}, Pixel{0, last_y - 1}, Pixel{1, last_y},
+                                Pixel{last_x, last_y}, Pixel{last_x - 1, last_y}, Pixel{last_x, last_y - 1}}) {
         put_pixel(x, y, ink);
         EXPECT_EQ(get_pixel(x, y), ink);
         EXPECT_EQ(memory[(y + guard_rows) * window_width + x], ink);
@@ -504,7 +513,7 @@ TEST(RasterOpenWindow, LeavesTheSignalDispositionsAsTheyWere)
     std::signal(SIGTERM, SIG_DFL);
 }
 
-TEST(RasterOpenWindow, OpensThe800By600By32Window)
+TEST(RasterOpenWindow, OpensTheWindowOfItsSizeAndDepth)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const std::string err = capture_stderr([] { opened = open_window("gallery"); });
@@ -515,12 +524,12 @@ TEST(RasterOpenWindow, OpensThe800By600By32Window)
     EXPECT_STREQ(title, "gallery");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen, SDL_GetVideoSurface());
-    EXPECT_EQ(screen->w, 800);
-    EXPECT_EQ(screen->h, 600);
-    EXPECT_EQ(screen->format->BitsPerPixel, 32);
-    EXPECT_EQ(screen->pitch, 4 * 800);
-    draw_line(0, 0, 799, 599, SDL_MapRGB(screen->format, 255, 0, 0));
-    EXPECT_EQ(picture_of(screen).at(799, 599), 'r');
+    EXPECT_EQ(screen->w, window_width);
+    EXPECT_EQ(screen->h, window_height);
+    EXPECT_EQ(screen->format->BitsPerPixel, window_depth);
+    EXPECT_EQ(screen->pitch, 4 * window_width);
+    draw_line(0, 0, last_x, last_y, SDL_MapRGB(screen->format, 255, 0, 0));
+    EXPECT_EQ(picture_of(screen).at(last_x, last_y), 'r');
     EXPECT_EQ(SDL_Flip(screen), 0);
     SDL_Quit();
     screen = nullptr;

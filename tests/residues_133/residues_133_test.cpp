@@ -14,12 +14,42 @@
 
 namespace {
 
-// The 27 quadratic residues modulo 133 in increasing order, and their squares
-// in the same order.
-const std::vector<long long> quadratic_residues = {1,  4,  9,  11, 16, 23, 25,  30,  36,  39,  43,  44,  58, 64,
-                                         74, 81, 85, 92, 93, 99, 100, 102, 106, 120, 121, 123, 130};
-const std::vector<long long> their_squares = {1,  16, 81, 121, 123, 130, 93, 102, 99, 58, 120, 74, 39, 106,
-                                                 23, 44, 43, 85,  4,   92,  25, 30,  64, 36, 11,  100, 9};
+// The quadratic residues modulo 133 in increasing order, the distinct squares
+// of its units by search, and their squares in the same order.
+std::vector<long long> squares_in_order(const std::vector<int>& residues, int n)
+{
+    std::vector<long long> squares;
+    for (const int r : residues)
+        squares.push_back(static_cast<long long>(r) * r % n);
+    return squares;
+}
+const std::vector<int> residues_of_133 = squares_of_units(133);
+const std::vector<long long> quadratic_residues(residues_of_133.begin(), residues_of_133.end());
+const std::vector<long long> their_squares = squares_in_order(residues_of_133, 133);
+
+// The transcript for n, built from the units by gcd and the residues by
+// squaring them: the units, the residues and their count, the residues
+// again with a line break before the 16th, then their squares with a line
+// break before the 14th.
+std::string transcript_by_reference(int n)
+{
+    std::string out;
+    for (int j = 1; j < n; ++j)
+        if (std::gcd(j, n) == 1)
+            out.append(" ").append(std::to_string(j)).append(" ");
+    out += "\n\n";
+    const std::vector<int> residues = squares_of_units(n);
+    for (const int r : residues)
+        out.append(" ").append(std::to_string(r)).append(" ");
+    out += " \n Nombre de carres = " + std::to_string(residues.size()) + " \n\n";
+    for (std::size_t j = 0; j < residues.size(); ++j)
+        out.append(j == 15 ? "\n " : " ").append(std::to_string(residues[j])).append(" ");
+    out += "\n\n";
+    const std::vector<long long> squares = squares_in_order(residues, n);
+    for (std::size_t j = 0; j < squares.size(); ++j)
+        out.append(j == 13 ? "\n " : " ").append(std::to_string(squares[j])).append(" ");
+    return out;
+}
 
 // The four listings of a transcript, separated by the empty lines of puts("\n").
 std::vector<std::string> listings(const std::string& transcript)
@@ -63,21 +93,31 @@ std::string run(int p, int q, int n)
     return run(p, q, n, squares, fourth_powers);
 }
 
-// The figures of the compiled-in run, in the order printed: the 108 units,
-// the 27 residues and their count, the residues again, then their squares.
+// The figures of the compiled-in run against the units by gcd and the
+// residues by squaring them: the 108 units, the 27 residues and their count,
+// the residues again, then their squares (108 and 27, the figures the catalogue
+// gives, are phi(133) by count and a quarter of it).
 TEST(Residues133ExpectedFile, HoldsTheUnitsTheResiduesTheirCountAndSquares)
 {
     const std::string expected = expected_transcript("residues_133");
     std::vector<long long> figures;
     for (const int j : units_133())
         figures.push_back(j);
+    ASSERT_EQ(figures.size(), static_cast<std::size_t>(units_by_count(133)));
     ASSERT_EQ(figures.size(), 108U);
+    ASSERT_EQ(quadratic_residues.size(), 108U / 4);
     figures.insert(figures.end(), quadratic_residues.begin(), quadratic_residues.end());
-    figures.push_back(27);
+    figures.push_back(static_cast<long long>(quadratic_residues.size()));
     figures.insert(figures.end(), quadratic_residues.begin(), quadratic_residues.end());
     figures.insert(figures.end(), their_squares.begin(), their_squares.end());
     EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find(" *******"), std::string::npos);
+}
+
+// The whole file, blanks and line breaks included, from the reference.
+TEST(Residues133ExpectedFile, IsTheTranscriptOfTheResiduesBySquaring)
+{
+    EXPECT_EQ(expected_transcript("residues_133"), transcript_by_reference(133));
 }
 
 TEST(Residues133ExpectedFile, ResiduesAreEveryFourthOfTheSortedSquares)
@@ -244,6 +284,20 @@ TEST(Residues133, FullTablesOf1000Units)
         EXPECT_EQ(squared[j], residues[j] * residues[j] % 1111) << j;
 }
 
+// The least products of two odd primes, the two whose 1000 units fill the
+// tables (11 * 101 and 5 * 251), the largest n and a product of two large
+// primes: every listing is the reference's.
+TEST(Residues133, ResidueTablesOfOtherModuli)
+{
+    const struct {
+        int p, q;
+    } cases[] = {{3, 5}, {3, 7}, {5, 7}, {11, 101}, {5, 251}, {3, 499}, {23, 43}};
+    for (const auto& c : cases) {
+        const int n = c.p * c.q;
+        EXPECT_EQ(run(c.p, c.q, n), transcript_by_reference(n)) << n;
+    }
+}
+
 TEST(Residues133, NoUnitsAtAll)
 {
     // Modulo 1 there is no j in 1 .. 0: empty listings, count 0.
@@ -289,8 +343,9 @@ TEST(Residues133Instance, AcceptsTheProductsOfTwoOddPrimesWhoseUnitsFit)
 }
 
 // Every accepted n has four roots per residue: the count check passes, and
-// the last listing squares the residues.
-TEST(Residues133Instance, EveryAcceptedInstancePassesItsCount)
+// the whole transcript, run through the program's own tables, is the one of
+// its units by gcd and its residues by squaring them.
+TEST(Residues133Instance, EveryAcceptedInstancePrintsItsUnitsResiduesAndSquares)
 {
     int tried = 0;
     for (int n = 15; n <= RESIDUES_N_MAX; n += 2) {
@@ -307,6 +362,8 @@ TEST(Residues133Instance, EveryAcceptedInstancePassesItsCount)
         const std::vector<std::string> parts = listings(out);
         ASSERT_EQ(parts.size(), 4U) << n;
         EXPECT_EQ(numbers_of(parts[0]).size(), static_cast<std::size_t>((p - 1) * (q - 1))) << n;
+        const std::vector<int> instance = {n};
+        EXPECT_EQ(capture_stdout([&] { console::program.run(instance); }), transcript_by_reference(n)) << n;
     }
     // As many as the products p q of odd primes p < q with (p-1)(q-1) <= UNITS_MAX.
     int products = 0;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -165,46 +167,46 @@ std::vector<PixelSet> new_black;      // per figure: pixels that turned black
 std::vector<PixelSet> missing_black;  // per figure: its expected pixels not black after it
 Picture page_of_walk_121;
 std::vector<Uint32> before_figure;  // the surface as the previous figure left it
-int output_fd = -1;
 
 // A figure touches a few rows of its tile: whole rows that are unchanged since
 // the previous figure are passed over with one comparison, the others are
 // compared pixel by pixel.
 void record_figure()
 {
-    const auto* words = static_cast<const Uint32*>(screen->pixels);
-    const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
+    const auto* words = static_cast<const Uint32*>(raster::screen->pixels);
+    const Uint32 black = SDL_MapRGB(raster::screen->format, 0, 0, 0);
     const int k = static_cast<int>(new_black.size()) + 1;
     PixelSet turned, missing;
-    for (int y = 0; y < window_height; ++y) {
-        const Uint32* row = words + y * window_width;
-        Uint32* old_row = before_figure.data() + y * window_width;
-        if (std::memcmp(row, old_row, window_width * sizeof(Uint32)) == 0)
+    for (int y = 0; y < raster::window_height; ++y) {
+        const Uint32* row = words + y * raster::window_width;
+        Uint32* old_row = before_figure.data() + y * raster::window_width;
+        if (std::memcmp(row, old_row, raster::window_width * sizeof(Uint32)) == 0)
             continue;
-        for (int x = 0; x < window_width; ++x)
+        for (int x = 0; x < raster::window_width; ++x)
             if (row[x] == black && old_row[x] != black)
                 turned.emplace(x, y);
-        std::memcpy(old_row, row, window_width * sizeof(Uint32));
+        std::memcpy(old_row, row, raster::window_width * sizeof(Uint32));
     }
     if (k <= static_cast<int>(expected_figures.size()))
         for (const auto& [x, y] : expected_figures[k - 1])
-            if (words[x + y * window_width] != black)
+            if (words[x + y * raster::window_width] != black)
                 missing.emplace(x, y);
     new_black.push_back(turned);
     missing_black.push_back(missing);
     if (k == 121)
-        page_of_walk_121 = picture_of(screen);
+        page_of_walk_121 = picture_of(raster::screen);
 }
 
 void record_page()
 {
-    pages.push_back(picture_of(screen));
+    pages.push_back(picture_of(raster::screen));
     figures_at_wait.push_back(static_cast<int>(new_black.size()));
-    // What has reached standard output, without flushing it here.
+    // What has reached standard output, a file while the gallery runs,
+    // without flushing it here.
     struct stat info{};
-    fstat(output_fd, &info);
+    ASSERT_EQ(fstat(STDOUT_FILENO, &info), 0) << std::strerror(errno);
     std::string text(info.st_size, '\0');
-    pread(output_fd, text.data(), text.size(), 0);
+    ASSERT_EQ(pread(STDOUT_FILENO, text.data(), text.size(), 0), info.st_size) << std::strerror(errno);
     written_at_wait.push_back(text);
 }
 
@@ -212,8 +214,8 @@ class SelfAvoidingWalks : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        screen = make_window_surface();
-        SDL_FillRect(screen, nullptr, 0x808080);
+        raster::screen = make_window_surface();
+        SDL_FillRect(raster::screen, nullptr, 0x808080);
         const std::vector<std::string> walks = walks_in_order();
         expected_figures.clear();
         for (int k = 1; k <= static_cast<int>(walks.size()); ++k)
@@ -224,36 +226,52 @@ protected:
         new_black.clear();
         missing_black.clear();
         // Not black anywhere: the first figure's pixels all count as turned.
-        before_figure.assign(window_width * window_height, 0x808080);
+        before_figure.assign(raster::window_width * raster::window_height, 0x808080);
     }
     void TearDown() override
     {
-        SDL_FreeSurface(screen);
-        screen = nullptr;
+        SDL_FreeSurface(raster::screen);
+        raster::screen = nullptr;
     }
 
     // Runs the gallery with standard output going to a file; returns what it wrote.
     static std::string run(int& status)
     {
-        std::fflush(stdout);
-        std::FILE* sink = std::tmpfile();
-        output_fd = fileno(sink);
-        const int saved = dup(STDOUT_FILENO);
-        dup2(output_fd, STDOUT_FILENO);
-        status = run_self_avoiding_walks(record_figure, record_page);
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
-        std::string text = read_file("/proc/self/fd/" + std::to_string(output_fd));
-        std::fclose(sink);
-        return text;
+        return capture_stdout([&status] { status = run_self_avoiding_walks(record_figure, record_page); });
     }
 };
 
-// The expected output is the count line with the number of walks drawn, 195.
-TEST(SelfAvoidingWalksExpected, IsTheCountLineOf195Walks)
+// The self-avoiding walks of the given number of steps from the point at
+// the end of path, which they must not revisit, counted by extending the
+// path one step at a time in each of the four directions.
+int walks_extending(std::vector<Pixel>& path, int steps)
 {
-    EXPECT_EQ(expected_transcript("self_avoiding_walks"), "  Nombre(6)=195");
+    if (steps == 0)
+        return 1;
+    int count = 0;
+    for (const auto& [dx, dy] : {Pixel{1, 0}, Pixel{0, 1}, Pixel{-1, 0}, Pixel{0, -1}}) {
+        const Pixel next{path.back().first + dx, path.back().second + dy};
+        if (std::find(path.begin(), path.end(), next) != path.end())
+            continue;
+        path.push_back(next);
+        count += walks_extending(path, steps - 1);
+        path.pop_back();
+    }
+    return count;
+}
+
+// The expected output is the count line of the six-step walks starting up:
+// counted by extending walks step by step, a quarter of all the six-step
+// walks by symmetry, as many as the enumeration gives, 195 as the catalogue says.
+TEST(SelfAvoidingWalksExpected, IsTheCountLineOfTheWalksStartingUp)
+{
+    std::vector<Pixel> up = {{0, 0}, {0, 1}};
+    const int starting_up = walks_extending(up, 5);
+    std::vector<Pixel> origin = {{0, 0}};
+    EXPECT_EQ(4 * starting_up, walks_extending(origin, 6));
+    EXPECT_EQ(static_cast<std::size_t>(starting_up), walks_in_order().size());
+    EXPECT_EQ(starting_up, 195);
+    EXPECT_EQ(expected_transcript("self_avoiding_walks"), "  Nombre(6)=" + std::to_string(starting_up));
 }
 
 TEST_F(SelfAvoidingWalks, DrawsTwoPagesThenPrintsTheCount)
@@ -304,8 +322,8 @@ TEST_F(SelfAvoidingWalks, UnwritableCountFailsWithOneLineOnStandardError)
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
-        dup2(fileno(errors), STDERR_FILENO);
+        child_redirect(child_open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        child_redirect(fileno(errors), STDERR_FILENO);
         _exit(run_self_avoiding_walks([] {}, [] {}));
     }
     int status = 0;
@@ -325,7 +343,7 @@ TEST_F(SelfAvoidingWalks, UnwritableCountFailsWithOneLineOnStandardError)
 TEST(SelfAvoidingWalksWindow, QuitDuringThePageWaitGoesOnToTheNextPage)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_TRUE(open_window("self_avoiding_walks"));
+    ASSERT_TRUE(raster::open_window("self_avoiding_walks"));
     SDL_Event event{};
     while (SDL_PollEvent(&event) == 1) {
     }
@@ -337,15 +355,16 @@ TEST(SelfAvoidingWalksWindow, QuitDuringThePageWaitGoesOnToTheNextPage)
     std::signal(SIGALRM, [](int) { _exit(1); });
     alarm(10);
     int status = -1;
-    const std::string out =
-        capture_stdout([&status] { status = run_self_avoiding_walks([] { SDL_Flip(screen); }, wait_key_or_quit); });
+    const std::string out = capture_stdout([&status] {
+        status = run_self_avoiding_walks([] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit);
+    });
     alarm(0);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(out, expected_transcript("self_avoiding_walks"));
-    EXPECT_TRUE(same_picture(read_picture(picture_file(2)), picture_of(screen)));
+    EXPECT_TRUE(same_picture(read_picture(picture_file(2)), picture_of(raster::screen)));
     EXPECT_EQ(SDL_PollEvent(&event), 0);
     SDL_Quit();
-    screen = nullptr;
+    raster::screen = nullptr;
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include "arith/arith.h"
 #include "capture.h"
 #include "instance.h"
+#include "reference.h"
 #include "sqrt_halving_large.h"
 #include "text.h"
 
@@ -17,24 +17,28 @@ std::string run(int p, int a)
     return capture_stdout([=] { run_sqrt_halving_large({.a = a, .p = p}); });
 }
 
-// The figures of one working line, "exp1 exp2 a^exp1 . h^exp2 = 1".
-std::vector<long long> halving_line(long long exp1, long long exp2, long long a, long long h)
-{
-    return {exp1, exp2, a, exp1, h, exp2, 1};
-}
-
-// The figures of the compiled-in run, in the order printed: no header, h = 13;
-// the opening identity with 28824 and 57648, then three halvings, every
-// product 1; the root 6745.
+// The figures of the compiled-in run against the method computed apart: no
+// header; the least non-residue h modulo p = 57649 by search (the instance,
+// with a = 9964); the identity and each halving, every product 1 by
+// power_mod in 64 bits; the root, whose square is a.
 TEST(SqrtHalvingLargeExpectedFile, HoldsTheFiguresOfTheRun)
 {
+    const int p = 57649;
+    const int a = 9964;
+    ASSERT_TRUE(is_prime_by_trial_division(p));
+    ASSERT_EQ(p % 4, 1);
+    ASSERT_TRUE(is_square_by_search(a, p));
+    const int h = least_nonsquare_by_search(p);
+    const halving_trace trace = halving_by_powers(a, h, p);
+    for (const halving_step& step : trace.steps)
+        EXPECT_EQ(power_product(a, step.exp1, h, step.exp2, p), 1) << step.exp1 << ' ' << step.exp2;
+    EXPECT_EQ(trace.steps.size(), static_cast<std::size_t>(twos_in(p - 1)));
+    EXPECT_EQ(static_cast<long long>(trace.root) * trace.root % p, a);
+    std::vector<long long> figures = {h};
+    const std::vector<long long> lines = halving_line_figures(a, h, p, trace);
+    figures.insert(figures.end(), lines.begin(), lines.end());
+    figures.push_back(trace.root);
     const std::string expected = expected_transcript("sqrt_halving_large");
-    std::vector<long long> figures = {13};
-    for (const auto& [exp1, exp2] : {std::pair{28824, 57648}, {14412, 57648}, {7206, 57648}, {3603, 28824}}) {
-        const std::vector<long long> line = halving_line(exp1, exp2, 9964, 13);
-        figures.insert(figures.end(), line.begin(), line.end());
-    }
-    figures.push_back(6745);
     EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find("p = "), std::string::npos);
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
@@ -67,8 +71,10 @@ TEST(SqrtHalvingLarge, TraceProductsTakeEachGuardedCase)
         {9964, 1802, 15810},
         {13, 14412, 24741},
     };
-    for (const Power& w : powers)
+    for (const Power& w : powers) {
+        EXPECT_EQ(power_mod(w.base, w.exponent, p), w.value) << w.base << '^' << w.exponent;
         EXPECT_EQ(arith::mod_pow_guarded(w.base, w.exponent, p), w.value) << w.base << '^' << w.exponent;
+    }
     EXPECT_EQ(arith::mod_mul_guarded(1, 57648, p), 57648);
     EXPECT_EQ(arith::mod_mul_guarded(1, 1, p), 1);
     EXPECT_EQ(arith::mod_mul_guarded(57648, 57648, p), 1);

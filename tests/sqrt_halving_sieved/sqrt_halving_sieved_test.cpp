@@ -1,5 +1,4 @@
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include "arith/arith.h"
 #include "capture.h"
 #include "instance.h"
+#include "reference.h"
 #include "sqrt_halving_sieved.h"
 #include "text.h"
 
@@ -30,26 +30,48 @@ std::string run_root(int p, int a)
     return capture_stdout([=] { run_halving_root(p, a); });
 }
 
-// The figures of one working line, "exp1 exp2 a^exp1 . h^exp2 = 1".
-std::vector<long long> halving_line(long long exp1, long long exp2, long long a, long long h)
+// The primes up to limit in increasing order, by trial division: the packed
+// list of the sieve, the prime at index i the (i + 1)-th.
+std::vector<int> primes_up_to(int limit)
 {
-    return {exp1, exp2, a, exp1, h, exp2, 1};
+    std::vector<int> primes;
+    for (int n = 2; n <= limit; ++n)
+        if (is_prime_by_trial_division(n))
+            primes.push_back(n);
+    return primes;
 }
 
-// The figures of the compiled-in run, in the order printed: p = 36097 chosen
-// from the sieve, a = 9961, h = 5; the opening identity, then seven halvings,
-// exp2 corrected by 18048 where the product would be -1, every product 1;
-// the root 5099.
+// The first prime of the list from index start on that is 1 modulo 256, or 0.
+int first_one_mod_256(const std::vector<int>& primes, int start)
+{
+    for (std::size_t i = start; i < primes.size(); ++i)
+        if (primes[i] % 256 == 1)
+            return primes[i];
+    return 0;
+}
+
+// The figures of the compiled-in run against the method computed apart: the
+// prime p, the first one that is 1 mod 256 from the prime at index 3500 on
+// (the instance: a sieve to 40000, index 3500, a = 9961), by trial division;
+// a, the least non-residue h by search; the identity and the seven halvings,
+// every product 1 by power_mod; a, p and the root, whose square is a.
 TEST(SqrtHalvingSievedExpectedFile, HoldsTheFiguresOfTheRun)
 {
+    const int a = 9961;
+    const int p = first_one_mod_256(primes_up_to(SIEVE_LIMIT), 3500);
+    ASSERT_NE(p, 0);
+    ASSERT_TRUE(is_square_by_search(a, p));
+    const int h = least_nonsquare_by_search(p);
+    const halving_trace trace = halving_by_powers(a, h, p);
+    for (const halving_step& step : trace.steps)
+        EXPECT_EQ(power_product(a, step.exp1, h, step.exp2, p), 1) << step.exp1 << ' ' << step.exp2;
+    EXPECT_EQ(trace.steps.size(), 1u + 7u); // the seven halvings the catalogue names
+    EXPECT_EQ(static_cast<long long>(trace.root) * trace.root % p, a);
+    std::vector<long long> figures = {p, a, h};
+    const std::vector<long long> lines = halving_line_figures(a, h, p, trace);
+    figures.insert(figures.end(), lines.begin(), lines.end());
+    figures.insert(figures.end(), {a, p, trace.root});
     const std::string expected = expected_transcript("sqrt_halving_sieved");
-    std::vector<long long> figures = {36097, 9961, 5};
-    for (const auto& [exp1, exp2] : {std::pair{18048, 36096}, {9024, 36096}, {4512, 36096}, {2256, 18048},
-                                     {1128, 27072}, {564, 31584}, {282, 33840}, {141, 16920}}) {
-        const std::vector<long long> line = halving_line(exp1, exp2, 9961, 5);
-        figures.insert(figures.end(), line.begin(), line.end());
-    }
-    figures.insert(figures.end(), {9961, 36097, 5099});
     EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
 }
@@ -63,10 +85,18 @@ TEST(SqrtHalvingSieved, ChoosesTheFirstPrimeOneModulo256FromTheStartIndex)
 {
     std::vector<int> table(40001);
     arith::sieve_primes(table, 40000);
-    EXPECT_EQ(table[3500], 32611);
-    EXPECT_EQ(table[3833], 36097);
-    EXPECT_EQ(table[4202], 39989);
-    EXPECT_EQ(table[4203], 0);
+    // The packed list is the primes by trial division, then zeros.
+    std::vector<int> primes = primes_up_to(40000);
+    ASSERT_EQ(primes.size(), 4203u);
+    EXPECT_EQ(primes[3500], 32611);
+    EXPECT_EQ(primes[3833], 36097);
+    EXPECT_EQ(primes.back(), 39989);
+    std::vector<int> packed = primes;
+    packed.resize(table.size());
+    EXPECT_EQ(table, packed);
+    // Every start index of the list and past it.
+    for (int index = 0; index <= 4210; ++index)
+        ASSERT_EQ(choose_prime(table, index), first_one_mod_256(primes, index)) << index;
     EXPECT_EQ(choose_prime(table, 3500), 36097);
     EXPECT_EQ(choose_prime(table, 3833), 36097);
     EXPECT_EQ(choose_prime(table, 3834), 36353);

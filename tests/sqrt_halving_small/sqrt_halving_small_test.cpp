@@ -1,5 +1,4 @@
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,24 +16,28 @@ std::string run(int p, int a)
     return capture_stdout([=] { run_sqrt_halving_small({.a = a, .p = p}); });
 }
 
-// The figures of one working line, "exp1 exp2 a^exp1 . h^exp2 = 1".
-std::vector<long long> halving_line(long long exp1, long long exp2, long long a, long long h)
-{
-    return {exp1, exp2, a, exp1, h, exp2, 1};
-}
-
-// The figures of the compiled-in run, in the order printed: p = 89, a = 22,
-// the non-residue h = 3; the opening identity with 44 and 88, then the two
-// halvings (22, 88) and (11, 44), every product 1; the root 17 of 22 modulo 89.
+// The figures of the compiled-in run against the method computed apart: p and
+// a (the instance), the least non-residue h by search; the identity
+// a^((p-1)/2) . h^(p-1) and each halving, every product 1 by power_mod, until
+// exp1 is odd; a, p and the root a^((exp1+1)/2) . h^(exp2/2), whose square is a.
 TEST(SqrtHalvingSmallExpectedFile, HoldsTheFiguresOfTheRun)
 {
+    const int p = 89;
+    const int a = 22;
+    ASSERT_TRUE(is_prime_by_trial_division(p));
+    ASSERT_EQ(p % 4, 1);
+    ASSERT_TRUE(is_square_by_search(a, p));
+    const int h = least_nonsquare_by_search(p);
+    const halving_trace trace = halving_by_powers(a, h, p);
+    for (const halving_step& step : trace.steps)
+        EXPECT_EQ(power_product(a, step.exp1, h, step.exp2, p), 1) << step.exp1 << ' ' << step.exp2;
+    EXPECT_EQ(trace.steps.size(), static_cast<std::size_t>(twos_in(p - 1)));
+    EXPECT_EQ(trace.root * trace.root % p, a);
+    std::vector<long long> figures = {p, a, h};
+    const std::vector<long long> lines = halving_line_figures(a, h, p, trace);
+    figures.insert(figures.end(), lines.begin(), lines.end());
+    figures.insert(figures.end(), {a, p, trace.root});
     const std::string expected = expected_transcript("sqrt_halving_small");
-    std::vector<long long> figures = {89, 22, 3};
-    for (const auto& [exp1, exp2] : {std::pair{44, 88}, {22, 88}, {11, 44}}) {
-        const std::vector<long long> line = halving_line(exp1, exp2, 22, 3);
-        figures.insert(figures.end(), line.begin(), line.end());
-    }
-    figures.insert(figures.end(), {22, 89, 17});
     EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
 }

@@ -34,33 +34,61 @@ std::string solution_line(const Row& r)
     return line;
 }
 
-// The table of the compiled-in run, x^2 = 57 mod 2^k.
-const std::vector<Row> table = {
-    {4, true, 5, 13, 3, 11},
-    {5, false, 5, 21, 11, 27},
-    {6, true, 21, 53, 11, 43},
-    {7, false, 21, 85, 43, 107},
-    {8, true, 85, 213, 43, 171},
-    {9, false, 85, 341, 171, 427},
-    {10, false, 85, 597, 427, 939},
-    {11, true, 597, 1621, 427, 1451},
-    {12, false, 597, 2645, 1451, 3499},
-    {13, true, 2645, 6741, 1451, 5547},
-    {14, false, 2645, 10837, 5547, 13739},
-    {15, true, 10837, 27221, 5547, 21931},
-};
-
 long long residue(long long v, long long M)
 {
     return (v % M + M) % M;
 }
 
-// The figures of the compiled-in run, in the order printed: X^2 = 57 modulo
-// 2^15, then for each 2^k the four roots of the table; the kept root moved at
-// k = 4, 6, 8, 11, 13, 15, each shown by the blank before "solutions".
+// The rows of x^2 = number mod 2^k for k = 4 .. last, by search. The roots
+// of 2^k are the odd v < 2^k with v^2 = number mod 2^k. The kept root x is
+// the one below m = 2^(k-1) that is congruent to the previous x modulo
+// 2^(k-2) (1, the root modulo 8, at the start): moved when it is not the
+// previous x. Then x + m is the other root congruent to x modulo m, m - x the
+// other root below m, 2m - x the last one; -1 where there is none.
+std::vector<Row> rows_by_search(int number, int last)
+{
+    std::vector<Row> rows;
+    int previous = 1;
+    for (int k = 4; k <= last; ++k) {
+        const long long M = 1LL << k;
+        const int m = static_cast<int>(M / 2);
+        const long long c = residue(number, M);
+        std::vector<int> roots;
+        for (long long v = 1; v < M; v += 2)
+            if (v * v % M == c)
+                roots.push_back(static_cast<int>(v));
+        Row r{k, false, -1, -1, -1, -1};
+        for (const int v : roots)
+            if (v < m && v % (m / 2) == previous % (m / 2))
+                r.x = v;
+        for (const int v : roots)
+            if (v != r.x && v % m == r.x % m)
+                r.x_plus_m = v;
+        for (const int v : roots)
+            if (v != r.x && v < m)
+                r.m_minus_x = v;
+        for (const int v : roots)
+            if (v != r.x && v != r.x_plus_m && v != r.m_minus_x)
+                r.two_m_minus_x = v;
+        EXPECT_EQ(roots.size(), 4u) << number << " mod 2^" << k;
+        r.moved = r.x != previous;
+        rows.push_back(r);
+        previous = r.x;
+    }
+    return rows;
+}
+
+// The rows of the compiled-in run, x^2 = 57 mod 2^k up to 2^15.
+const std::vector<Row> table = rows_by_search(57, 15);
+
+// The figures of the compiled-in run against the roots found by search: X^2 =
+// 57 modulo 2^15 (the instance), then for each 2^k the four roots of the
+// table; the kept root moved where the table says, each move shown by the
+// blank before "solutions".
 TEST(SqrtPow2ExpectedFile, HoldsTheFiguresOfTheRun)
 {
     const std::string expected = expected_transcript("sqrt_pow2");
+    ASSERT_EQ(table.size(), 12u); // 2^4 to 2^15
     std::vector<long long> figures = {2, 57, 2, 15};
     std::vector<bool> moved;
     for (const Row& r : table) {
@@ -73,6 +101,8 @@ TEST(SqrtPow2ExpectedFile, HoldsTheFiguresOfTheRun)
     for (auto at = std::sregex_iterator(expected.begin(), expected.end(), solutions); at != std::sregex_iterator(); ++at)
         printed_moved.push_back((*at)[1].length() == 2);
     EXPECT_EQ(printed_moved, moved);
+    // The kept root moved at k = 4, 6, 8, 11, 13, 15.
+    EXPECT_EQ(moved, (std::vector<bool>{true, false, true, false, true, false, false, true, false, true, false, true}));
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
 }
 
@@ -83,6 +113,8 @@ TEST(SqrtPow2Table, RowsAreTheFourRootsOfEachPower)
         const long long M = 1LL << r.k;
         const long long m = M / 2;
         EXPECT_EQ(r.moved, r.x != previous_x) << "k = " << r.k;
+        // The one move a root can make: (x + 2^(k-2))^2 = x^2 + 2^(k-1) mod 2^k.
+        EXPECT_TRUE(r.x == previous_x || r.x == previous_x + m / 2) << "k = " << r.k;
         EXPECT_EQ(r.x_plus_m, r.x + m);
         EXPECT_EQ(r.m_minus_x, m - r.x);
         EXPECT_EQ(r.two_m_minus_x, M - r.x);

@@ -11,12 +11,23 @@
 
 namespace {
 
-// The one figure of the compiled-in run: the root 4 of 5 modulo 11
-// (4^2 = 16 = 5 mod 11; the other root is 7).
+// The least x in [1, m) with x^2 = a mod m, by search; -1 when there is none.
+int least_root_by_search(int a, int m)
+{
+    for (long long x = 1; x < m; ++x)
+        if (x * x % m == a)
+            return static_cast<int>(x);
+    return -1;
+}
+
+// The one figure of the compiled-in run: the least root of 5 modulo 11 (the
+// instance), found by search, 4 (4^2 = 16 = 5 mod 11; the other root is 7).
 TEST(SqrtSearchExpectedFile, HoldsTheSmallestRoot)
 {
-    EXPECT_EQ(figures_of(expected_transcript("sqrt_search")), (std::vector<long long>{4}));
-    EXPECT_EQ(4 * 4 % 11, 5);
+    const int root = least_root_by_search(5, 11);
+    EXPECT_EQ(figures_of(expected_transcript("sqrt_search")), (std::vector<long long>{root}));
+    EXPECT_EQ(root * root % 11, 5);
+    EXPECT_EQ(root, 4);
 }
 
 TEST(SqrtSearch, CompiledInInstanceMatchesTheExpectedTranscript)
@@ -26,8 +37,19 @@ TEST(SqrtSearch, CompiledInInstanceMatchesTheExpectedTranscript)
 
 TEST(SqrtSearch, NoRootIsPrintedLikeAnyResult)
 {
+    EXPECT_EQ(least_root_by_search(2, 11), -1);
+    EXPECT_EQ(least_root_by_search(0, 4), 2);
     EXPECT_EQ(capture_stdout([] { run_sqrt_search({.a = 2, .m = 11}); }), "  -1 ");
     EXPECT_EQ(capture_stdout([] { run_sqrt_search({.a = 0, .m = 4}); }), "  2 ");
+}
+
+TEST(SqrtSearch, EveryNumberOfSmallModuliGetsItsLeastRoot)
+{
+    for (int m = 2; m <= 120; ++m)
+        for (int a = 0; a < m; ++a)
+            ASSERT_EQ(capture_stdout([=] { run_sqrt_search({.a = a, .m = m}); }),
+                      "  " + std::to_string(least_root_by_search(a, m)) + " ")
+                << a << " mod " << m;
 }
 
 // What sqrt_search_check says of the instance.

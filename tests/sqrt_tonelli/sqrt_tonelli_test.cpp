@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,26 +12,71 @@
 
 namespace {
 
-// The figures of the compiled-in run, in the order printed: p = 36097,
-// a = 9961, the non-residue h = 5 and 36096 = 2^8 * 141 (j = 8, q = 141); then
-// the start values and the four passes, j, z, w, v, each with 1 and
-// -1 = 36096; then the root, 5099.
+// One pass of Tonelli-Shanks: v^2 = a w mod p, w of order dividing 2^(j-1),
+// z of order exactly 2^j.
+struct Pass {
+    int j, z, w, v;
+};
+
+int times(int x, int y, int p)
+{
+    return static_cast<int>(static_cast<std::int64_t>(x) * y % p);
+}
+
+// The passes for the residue a modulo the odd prime p with the non-residue h,
+// by the reference powers: p - 1 = 2^j q with q odd, then z = h^q, w = a^q,
+// v = a^((q+1)/2); while w != 1, with 2^i the order of w (i < j) and
+// b = z^(2^(j-i-1)), the next pass is (i, b^2, w b^2, v b).
+std::vector<Pass> tonelli_passes(int a, int p, int h)
+{
+    int j = 0;
+    int q = p - 1;
+    for (; q % 2 == 0; q /= 2)
+        ++j;
+    std::vector<Pass> passes = {{j, power_mod(h, q, p), power_mod(a, q, p), power_mod(a, (q + 1) / 2, p)}};
+    while (passes.back().w != 1 && passes.size() <= 32) {
+        const Pass last = passes.back();
+        int i = 0;
+        while (i < last.j && power_mod(last.w, std::int64_t{1} << i, p) != 1)
+            ++i;
+        if (i == last.j) {
+            ADD_FAILURE() << "w = " << last.w << " has no order below 2^" << last.j;
+            break;
+        }
+        const int b = power_mod(last.z, std::int64_t{1} << (last.j - i - 1), p);
+        const int z = times(b, b, p);
+        passes.push_back({i, z, times(last.w, z, p), times(last.v, b, p)});
+    }
+    return passes;
+}
+
+// The figures of the compiled-in run against the method computed apart: p
+// and a (the instance), the least non-residue h by search, j and q of
+// p - 1 = 2^j q, then each pass's j, z, w, v with w^(2^(j-1)) = 1 and
+// z^(2^(j-1)) = -1, then a, p and the root, the last v, whose square is a.
 TEST(SqrtTonelliExpectedFile, HoldsTheFiguresOfTheRun)
 {
+    const int p = 36097;
+    const int a = 9961;
+    ASSERT_TRUE(is_prime_by_trial_division(p));
+    ASSERT_TRUE(is_square_by_search(a, p));
+    const int h = least_nonsquare_by_search(p);
+    const std::vector<Pass> passes = tonelli_passes(a, p, h);
+    std::vector<long long> figures = {p, a, h, passes[0].j, (p - 1) >> passes[0].j};
+    for (const Pass& pass : passes) {
+        EXPECT_EQ(times(pass.v, pass.v, p), times(a, pass.w, p)) << "pass j = " << pass.j;
+        const std::int64_t order = std::int64_t{1} << (pass.j - 1);
+        const int w_power = power_mod(pass.w, order, p);
+        const int z_power = power_mod(pass.z, order, p);
+        EXPECT_EQ(w_power, 1) << "pass j = " << pass.j;
+        EXPECT_EQ(z_power, p - 1) << "pass j = " << pass.j;
+        figures.insert(figures.end(), {pass.j, pass.z, pass.w, pass.v, w_power, z_power});
+    }
+    const int root = passes.back().v;
+    EXPECT_EQ(times(root, root, p), a);
+    EXPECT_EQ(root, 5099); // the root its about text gives
+    figures.insert(figures.end(), {a, p, root});
     const std::string expected = expected_transcript("sqrt_tonelli");
-    std::vector<long long> figures = {36097, 9961, 5, 8, 141};
-    const struct {
-        long long j, z, w, v;
-    } passes[] = {
-        {8, 20855, 15887, 7468},
-        {5, 20210, 29552, 9695},
-        {4, 6545, 10114, 1434},
-        {3, 25983, 5902, 310},
-        {2, 30195, 1, 5099},
-    };
-    for (const auto& pass : passes)
-        figures.insert(figures.end(), {pass.j, pass.z, pass.w, pass.v, 1, 36096});
-    figures.insert(figures.end(), {9961, 36097, 5099});
     EXPECT_EQ(figures_of(expected), figures);
     EXPECT_EQ(expected.find("FAUX"), std::string::npos);
 }

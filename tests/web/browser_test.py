@@ -44,7 +44,6 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.common.exceptions import WebDriverException  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-WIDTH, HEIGHT = 800, 600
 LEGEND = '. white  # black  r red'
 LOAD_SECONDS = 10   # from the page's load to its first wait
 STEP_SECONDS = 5    # from a key to the next state
@@ -65,23 +64,36 @@ def check(condition, message):
         raise Failure(message)
 
 
+def references(name):
+    """The reference pages of a gallery, tests/<name>/<name>.page<N>.txt."""
+    found = []
+    while (ROOT / 'tests' / name / f'{name}.page{len(found) + 1}.txt').is_file():
+        found.append(ROOT / 'tests' / name / f'{name}.page{len(found) + 1}.txt')
+    check(found, f'no reference page under tests/{name}/')
+    return found
+
+
 def read_picture(path):
-    """A reference page: the header names the box outside which all is white,
-    then the legend and the box's rows, one character per pixel."""
+    """A reference page: the header names the window's size (the C++ tests
+    hold it to lib/raster/raster.h's) and the box outside which all is white,
+    then the legend and the box's rows, one character per pixel. Returns the
+    width, the height and the pixels row after row."""
     lines = path.read_text(encoding='ascii').split('\n')
     if lines and lines[-1] == '':
         lines.pop()
     words = lines[0].replace(',', ' ').split()
-    # window 800 x 600  white outside columns L ... R  rows T ... B
-    check(words[:4] == ['window', '800', 'x', '600'] and lines[1] == LEGEND, f'{path}: not a picture of the window')
+    # window W x H  white outside columns L ... R  rows T ... B
+    check(len(words) == 14 and words[0] == 'window' and words[1].isdigit() and words[2] == 'x' and
+          words[3].isdigit() and lines[1] == LEGEND, f'{path}: not a picture of the window')
+    width, height = int(words[1]), int(words[3])
     left, right, top, bottom = int(words[7]), int(words[9]), int(words[11]), int(words[13])
     rows = lines[2:]
     check(len(rows) == bottom - top + 1 and all(len(row) == right - left + 1 for row in rows),
           f'{path}: its rows do not fill its box')
-    pixels = [['.'] * WIDTH for _ in range(HEIGHT)]
+    pixels = [['.'] * width for _ in range(height)]
     for y, row in zip(range(top, bottom + 1), rows):
         pixels[y][left:right + 1] = row
-    return ''.join(''.join(row) for row in pixels)
+    return width, height, ''.join(''.join(row) for row in pixels)
 
 
 # The canvas in the characters of the reference pages; a pixel that is not
@@ -99,9 +111,9 @@ return out.join('');
 '''
 
 
-def same_picture(expected, actual):
+def same_picture(expected, actual, width):
     differing = [i for i in range(len(expected)) if expected[i] != actual[i]]
-    first = '; '.join(f'({i % WIDTH}, {i // WIDTH}) {expected[i]!r} expected, {actual[i]!r} found'
+    first = '; '.join(f'({i % width}, {i // width}) {expected[i]!r} expected, {actual[i]!r} found'
                       for i in differing[:5])
     return len(differing), first
 
@@ -363,23 +375,22 @@ def console_page(page, name, over_http):
 
 
 def gallery_page(page, name, over_http):
-    references = []
-    while (ROOT / 'tests' / name / f'{name}.page{len(references) + 1}.txt').is_file():
-        references.append(ROOT / 'tests' / name / f'{name}.page{len(references) + 1}.txt')
-    check(references, f'no reference page under tests/{name}/')
+    pages = references(name)
     expected_file = ROOT / 'tests' / name / f'{name}.expected'
     expected_out = expected_file.read_bytes() if expected_file.is_file() else b''
-    check(page.js("const c = document.getElementById('screen');"
-                  "return c.tagName === 'CANVAS' && c.width === 800 && c.height === 600") is True,
-          'no 800 x 600 canvas#screen')
-    for number, reference in enumerate(references, start=1):
+    for number, reference in enumerate(pages, start=1):
         page.wait_state('waiting', LOAD_SECONDS if number == 1 else STEP_SECONDS, page=number)
-        count, first = same_picture(read_picture(reference), page.js(CANVAS_PICTURE))
+        width, height, expected = read_picture(reference)
+        # The program has given the canvas its window's size.
+        check(page.js("const c = document.getElementById('screen');"
+                      "return c.tagName === 'CANVAS' && c.width === arguments[0] && c.height === arguments[1]",
+                      width, height) is True, f'no {width} x {height} canvas#screen')
+        count, first = same_picture(expected, page.js(CANVAS_PICTURE), width)
         check(count == 0, f'page {number}: {count} pixels differ from {reference.relative_to(ROOT)}: {first}')
         label = page.js("return document.getElementById('page-number').textContent")
-        check(label == f'page {number} / {len(references)}', f'page label {label!r}')
+        check(label == f'page {number} / {len(pages)}', f'page label {label!r}')
         out = page.transcript()
-        if number < len(references):
+        if number < len(pages):
             check(out == b'', f'wrote {out!r} before its last page')
         else:
             check(out == expected_out, f'standard output {out!r}, expected {expected_out!r}')
@@ -404,7 +415,7 @@ def index_page(page, programs):
 def phone_width(page, base, programs):
     """On a 400 px wide screen no page scrolls sideways (a transcript block
     scrolls within itself), and a gallery's canvas is shown smaller while it
-    keeps its 800 x 600 pixels."""
+    keeps the window's pixels."""
     page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                                 {'width': 400, 'height': 800, 'deviceScaleFactor': 2, 'mobile': True})
     try:
@@ -416,7 +427,8 @@ def phone_width(page, base, programs):
             if kind == 'gallery':
                 shown = page.js("const c = document.getElementById('screen');"
                                 "return [c.width, c.height, c.getBoundingClientRect().width]")
-                check(shown[:2] == [800, 600] and shown[2] <= 400, f'{name}: canvas {shown}')
+                width, height, _ = read_picture(references(name)[0])
+                check(shown[:2] == [width, height] and shown[2] <= 400, f'{name}: canvas {shown}')
     finally:
         page.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 

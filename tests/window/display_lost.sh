@@ -7,7 +7,7 @@ set -u
 . "$(dirname "$0")/x_session.sh"
 
 expected_pages
-start_xvfb 1024x768
+start_xvfb "$roomy"
 start_gallery
 find_window
 wait_for_page 1

@@ -16,12 +16,12 @@ if ! command -v xlogo >/dev/null 2>&1; then
 fi
 
 expected_pages
-start_xvfb 1024x768
+start_xvfb "$roomy"
 start_gallery
 find_window
 for page in $(seq "$pages"); do
     wait_for_page "$page"
-    xlogo -geometry 1024x768+0+0 2>/dev/null &
+    xlogo -geometry "$roomy+0+0" 2>/dev/null &
     others=$!
     cover=''
     for _ in $(seq 200); do

@@ -18,7 +18,7 @@ int pages = 0;
 
 void save_page()
 {
-    write_ppm(screen, prefix + "-page" + std::to_string(++pages) + ".ppm");
+    write_ppm(raster::screen, prefix + "-page" + std::to_string(++pages) + ".ppm");
 }
 
 void no_show() {}
@@ -43,9 +43,9 @@ int main(int argc, char* argv[])
     }
     try {
         prefix = std::string(argv[2]) + "/" + chosen->name;
-        screen = make_window_surface();
+        raster::screen = make_window_surface();
         chosen->run(no_show, save_page);
-        SDL_FreeSurface(screen);
+        SDL_FreeSurface(raster::screen);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gallery_pages: %s\n", e.what());
         return 1;

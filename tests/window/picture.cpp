@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -20,12 +21,13 @@ char colour_char(Uint8 r, Uint8 g, Uint8 b)
     return '?';
 }
 
+// A surface that must be locked and cannot be has no pixel memory to read.
 template <class Visit>
 void for_each_rgb(SDL_Surface* surface, Visit&& visit)
 {
     const bool locked = SDL_MUSTLOCK(surface);
-    if (locked)
-        SDL_LockSurface(surface);
+    if (locked && SDL_LockSurface(surface) != 0)
+        throw std::runtime_error(std::string("SDL_LockSurface: ") + SDL_GetError());
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
                                                           y * surface->pitch);
@@ -43,9 +45,9 @@ void for_each_rgb(SDL_Surface* surface, Visit&& visit)
 
 Box bounding_box(const Picture& picture)
 {
-    Box box{window_width, window_height, -1, -1};
-    for (int y = 0; y < window_height; ++y)
-        for (int x = 0; x < window_width; ++x)
+    Box box{raster::window_width, raster::window_height, -1, -1};
+    for (int y = 0; y < raster::window_height; ++y)
+        for (int x = 0; x < raster::window_width; ++x)
             if (picture.at(x, y) != '.') {
                 box.left = std::min(box.left, x);
                 box.top = std::min(box.top, y);
@@ -67,14 +69,14 @@ Picture read_picture(const std::string& path)
     Box box{};
     if (std::sscanf(header.c_str(), "window %d x %d, white outside columns %d ... %d, rows %d ... %d", &width,
                     &height, &box.left, &box.right, &box.top, &box.bottom) != 6 ||
-        width != window_width || height != window_height || key != legend)
+        width != raster::window_width || height != raster::window_height || key != legend)
         throw std::runtime_error(path + ": not a picture of the window");
     Picture picture;
     std::string row;
     for (int y = box.top; y <= box.bottom; ++y) {
         if (!std::getline(in, row) || static_cast<int>(row.size()) != box.right - box.left + 1)
             throw std::runtime_error(path + ": row " + std::to_string(y) + " is missing or has the wrong length");
-        picture.pixels.replace(y * window_width + box.left, row.size(), row);
+        picture.pixels.replace(y * raster::window_width + box.left, row.size(), row);
     }
     if (std::getline(in, row))
         throw std::runtime_error(path + ": more rows than its box");
@@ -83,8 +85,9 @@ Picture read_picture(const std::string& path)
 
 Picture picture_of(SDL_Surface* surface)
 {
-    if (surface->w != window_width || surface->h != window_height)
-        throw std::runtime_error("the surface is not 800 x 600");
+    if (surface->w != raster::window_width || surface->h != raster::window_height)
+        throw std::runtime_error("the surface is not the window's size, " + std::to_string(raster::window_width) +
+                                 " x " + std::to_string(raster::window_height));
     Picture picture;
     for_each_rgb(surface, [&picture](int x, int y, Uint8 r, Uint8 g, Uint8 b) { picture.set(x, y, colour_char(r, g, b)); });
     return picture;
@@ -94,8 +97,8 @@ Picture picture_of(SDL_Surface* surface)
 {
     int differing = 0;
     std::ostringstream first;
-    for (int y = 0; y < window_height; ++y)
-        for (int x = 0; x < window_width; ++x)
+    for (int y = 0; y < raster::window_height; ++y)
+        for (int x = 0; x < raster::window_width; ++x)
             if (expected.at(x, y) != actual.at(x, y) && ++differing <= 10)
                 first << " (" << x << ", " << y << ") '" << expected.at(x, y) << "' expected, '" << actual.at(x, y)
                       << "' found;";
@@ -107,7 +110,8 @@ Picture picture_of(SDL_Surface* surface)
 SDL_Surface* make_window_surface()
 {
     SDL_Surface* surface =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, window_width, window_height, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+        SDL_CreateRGBSurface(SDL_SWSURFACE, raster::window_width, raster::window_height, raster::window_depth,
+                             0xFF0000, 0xFF00, 0xFF, 0);
     if (surface == nullptr)
         throw std::runtime_error(std::string("SDL_CreateRGBSurface: ") + SDL_GetError());
     return surface;

@@ -1,8 +1,9 @@
-// Pictures of the 800 x 600 window for the gallery tests, one character per
-// pixel: '.' white, '#' black, 'r' red, '?' any other colour.
+// Pictures of the window (raster::window_width x raster::window_height) for
+// the gallery tests, one character per pixel: '.' white, '#' black, 'r' red,
+// '?' any other colour.
 //
-// The expected pages are kept as text: a header line
-//   window 800 x 600, white outside columns L ... R, rows T ... B
+// The expected pages are kept as text: a header line naming the window's size
+//   window W x H, white outside columns L ... R, rows T ... B
 // the legend line, then rows T ... B, each the characters of columns L ... R.
 #pragma once
 
@@ -13,13 +14,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-constexpr int window_width = 800;
-constexpr int window_height = 600;
+#include "raster.h"
 
 struct Picture {
-    std::string pixels = std::string(window_width * window_height, '.');  // row after row
-    char at(int x, int y) const { return pixels[x + y * window_width]; }
-    void set(int x, int y, char c) { pixels[x + y * window_width] = c; }
+    std::string pixels = std::string(raster::window_width * raster::window_height, '.');  // row after row
+    char at(int x, int y) const { return pixels[x + y * raster::window_width]; }
+    void set(int x, int y, char c) { pixels[x + y * raster::window_width] = c; }
 };
 
 // Columns left ... right, rows top ... bottom, inclusive.
@@ -42,7 +42,8 @@ Picture picture_of(SDL_Surface* surface);
 // Success when both are the same; otherwise the number of differing pixels and the first few.
 ::testing::AssertionResult same_picture(const Picture& expected, const Picture& actual);
 
-// An offscreen 800 x 600, 32-bit surface laid out like the window's (0x00RRGGBB).
+// An offscreen surface of the window's size and depth, laid out like the
+// window's (0x00RRGGBB).
 SDL_Surface* make_window_surface();
 
 // The surface as a binary PPM file.

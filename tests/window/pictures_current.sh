@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's pictures, docs/<gallery>-page<N>.png, are the galleries' pages
 # as their drawing code leaves them at each wait, one per page, pixel for
-# pixel (scripts/gallery_pictures.sh regenerates them).
+# pixel and of the same size, both written by ImageMagick as the same kind of
+# PPM (scripts/gallery_pictures.sh regenerates them).
 #   pictures_current.sh ROOT GALLERY_PAGES
 # Without ImageMagick it skips, except in CI, where it fails.
 set -u
@@ -25,8 +26,8 @@ for gallery in $(catalogue_names gallery); do
         if [ ! -f "$png" ]; then
             echo "docs/$gallery-page$page.png is missing"
             status=1
-        elif ! cmp -s <(tail -c +16 "$work/$gallery-page$page.ppm") \
-            <(convert "$png" -depth 8 rgb:- 2>/dev/null); then
+        elif ! cmp -s <(convert "$work/$gallery-page$page.ppm" -depth 8 ppm:- 2>/dev/null) \
+            <(convert "$png" -depth 8 ppm:- 2>/dev/null); then
             echo "docs/$gallery-page$page.png differs from page $page of $gallery"
             status=1
         else

@@ -11,7 +11,7 @@ expected_out=${3-}
 . "$(dirname "$0")/x_session.sh"
 
 expected_pages
-start_xvfb 1024x768
+start_xvfb "$roomy"
 started=$(date +%s%N)
 start_gallery
 find_window

@@ -7,7 +7,7 @@ set -u
 . "$(dirname "$0")/x_session.sh"
 
 expected_pages
-start_xvfb 1024x768
+start_xvfb "$roomy"
 for signal in TERM INT; do
     start_gallery
     find_window

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The window is 800 x 600: a screen smaller in either direction gets one line
-# on standard error saying so, and the window all the same; a screen of
-# exactly that size or larger gets no word.
+# The window is width x height (lib/raster/raster.h, read here from the pages
+# gallery_pages draws): a screen smaller in either direction, by one pixel or
+# more, gets one line on standard error saying so, and the window all the
+# same; a screen of exactly that size or larger gets no word.
 #   small_screen.sh PROGRAM GALLERY_PAGES
 set -u
 . "$(dirname "$0")/x_session.sh"
 
+expected_pages
 result=0
 while read -r size warned; do
     start_xvfb "$size"
@@ -15,7 +17,7 @@ while read -r size warned; do
     lines=$(wc -l <"$work/stderr")
     if [ "$warned" = yes ]; then
         if [ "$lines" -ne 1 ] ||
-            ! grep -qxF "$name: la fenetre de 800 x 600 est plus grande que l'ecran de ${size/x/ x }" "$work/stderr"; then
+            ! grep -qxF "$name: la fenetre de $width x $height est plus grande que l'ecran de ${size/x/ x }" "$work/stderr"; then
             echo "screen $size: expected one line saying the window is larger than the screen, found: $(cat "$work/stderr")"
             result=1
         fi
@@ -25,14 +27,13 @@ while read -r size warned; do
     fi
     echo "screen $size: $(cat "$work/stderr")"
     kill -0 "$program_pid" 2>/dev/null || fail "screen $size: ended without a key"
-    kill "$program_pid" "$xvfb_pid" 2>/dev/null
-    wait "$program_pid" "$xvfb_pid" 2>/dev/null
-    program_pid='' xvfb_pid=''
-done <<'SIZES'
-640x480 yes
-799x600 yes
-800x599 yes
-800x600 no
-1024x768 no
+    stop_gallery
+    stop_xvfb
+done <<SIZES
+$((width * 4 / 5))x$((height * 4 / 5)) yes
+$((width - 1))x$height yes
+${width}x$((height - 1)) yes
+${width}x$height no
+$roomy no
 SIZES
 exit $result

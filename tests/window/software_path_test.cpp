@@ -44,13 +44,13 @@ TEST(OpenWindow, SoftwarePathUnlessTheUserChoseOtherwise)
     for (const auto& c : cases) {
         set_or_unset("SDL_FRAMEBUFFER_ACCELERATION", c.acceleration);
         set_or_unset("SDL_RENDER_DRIVER", c.driver);
-        ASSERT_TRUE(open_window("software_path_test"));
+        ASSERT_TRUE(raster::open_window("software_path_test"));
         EXPECT_EQ(variable("SDL_FRAMEBUFFER_ACCELERATION"), c.acceleration_seen)
             << c.acceleration.value_or("(unset)") << ", " << c.driver.value_or("(unset)");
         EXPECT_EQ(variable("SDL_RENDER_DRIVER"), c.driver_seen)
             << c.acceleration.value_or("(unset)") << ", " << c.driver.value_or("(unset)");
         SDL_Quit();
-        screen = nullptr;
+        raster::screen = nullptr;
     }
 }
 
@@ -62,7 +62,7 @@ TEST(OpenWindow, DefaultsAreSetBeforeSdlStarts)
     unsetenv("SDL_RENDER_DRIVER");
     setenv("SDL_VIDEODRIVER", "nonexistent", 1);
     bool opened = true;
-    const std::string error = capture_stderr([&opened] { opened = open_window("software_path_test"); });
+    const std::string error = capture_stderr([&opened] { opened = raster::open_window("software_path_test"); });
     EXPECT_FALSE(opened);
     EXPECT_TRUE(error.starts_with("software_path_test: ouverture de la fenetre impossible: ")) << error;
     EXPECT_EQ(variable("SDL_FRAMEBUFFER_ACCELERATION"), "0");

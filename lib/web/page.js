@@ -1,6 +1,6 @@
 // The page a program runs in: its standard output and error as text, its
 // state and, for a gallery, the page on its canvas, as the page contract in
-// the README describes; the program's platform layer (lib/web/page.cpp) calls
+// the README describes; the program's platform layer (page.cpp beside it) calls
 // Module.page, and Emscripten's runtime the stream and exit hooks below.
 'use strict';
 

@@ -1,10 +1,19 @@
-#include "terminal_desktop.h"
-
+// The console programs' platform layer on a desktop: the closing pause's key
+// from standard input, which a terminal gives as soon as it is pressed and a
+// file or a pipe as it is; the explanations dimmed on a terminal that can;
+// and no form for the parameters, the instance being typed on the command
+// line.
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <termios.h>
 #include <unistd.h>
+
+#include "key.h"
+#include "parameters.h"
 
 namespace {
 
@@ -78,8 +87,13 @@ void handle(int signal, void (*handler)(int), struct sigaction& old)
         install(signal, handler);
 }
 
-} // namespace
-
+// Reads one byte from the terminal as soon as it is typed: no Enter needed,
+// no echo (ICANON and ECHO off, ISIG left on, so Ctrl-C and Ctrl-Z still
+// signal); the rest of a key that sends several bytes is dropped. The
+// terminal's modes are put back on every way out: the key, end of file or an
+// error, SIGINT, SIGTERM and SIGHUP (which then end the process as they would
+// have), and SIGTSTP (the modes are back while the process is stopped, and
+// the key mode again once it continues in the foreground).
 void read_terminal_key()
 {
     if (tcgetattr(STDIN_FILENO, &saved) != 0)
@@ -107,3 +121,21 @@ void read_terminal_key()
     sigaction(SIGTSTP, &before[count], nullptr);
     sigaction(SIGCONT, &before[count + 1], nullptr);
 }
+
+} // namespace
+
+void wait_for_key()
+{
+    if (isatty(STDIN_FILENO))
+        read_terminal_key();
+    else
+        std::getchar();
+}
+
+bool terminal_dims_text()
+{
+    const char* term = std::getenv("TERM");
+    return isatty(STDOUT_FILENO) && term != nullptr && std::strcmp(term, "dumb") != 0;
+}
+
+void show_parameters(std::span<const console::parameter>) {}

@@ -1,0 +1,85 @@
+# What every man page of the suite must be, sourced by the install tests:
+#   check_page PAGE DESCRIPTOR DESCRIPTION
+# PAGE is the page written from DESCRIPTOR (the program's --parameters) and
+# DESCRIPTION (its line of the catalogue). groff finds no fault in it (-ww:
+# every warning), lexgrog reads its NAME line for the whatis database, and
+# man renders it with nothing on standard error, its sections in order and
+# every text of the descriptor in them, word for word: a text that troff took
+# for a request or an escape would be missing or changed. Each problem is
+# one line on standard output; the status is 1 if there was any.
+check_page() {
+    local page=$1 descriptor=$2 description=$3 problems=0 rendered name kind
+    local -a expected_lines=() sections=(NAME SYNOPSIS DESCRIPTION)
+    rendered=$(mktemp)
+    name=$(awk -F '\t' '$1 == "program" { print $2 }' "$descriptor")
+    kind=$(awk -F '\t' '$1 == "kind" { print $2 }' "$descriptor")
+    problem() {
+        echo "$page: $*"
+        problems=1
+    }
+
+    local warnings
+    warnings=$(timeout 20 groff -k -ww -z -man "$page" 2>&1) || problem "groff failed"
+    [ -n "$warnings" ] && problem "groff's warnings: $warnings"
+    local whatis
+    whatis=$(timeout 20 lexgrog "$page" 2>&1)
+    [ "$whatis" = "$page: \"$name - $description\"" ] || problem "lexgrog reads '$whatis', not the line '$name - $description'"
+
+    # One line per paragraph (MANWIDTH), the indentation dropped.
+    if ! LC_ALL=C.UTF-8 MANWIDTH=2000 timeout 20 man -l "$page" 2>"$rendered.err" >"$rendered.raw"; then
+        problem "man -l failed: $(cat "$rendered.err")"
+    fi
+    [ -s "$rendered.err" ] && problem "man -l wrote on standard error: $(cat "$rendered.err")"
+    sed 's/^ *//' "$rendered.raw" >"$rendered"
+
+    expected_lines+=("$name - $description")
+    # The usage, then each option that goes with it.
+    expected_lines+=("$(awk -F '\t' '$1 == "usage" { usage = $2 } $1 == "option" { options = options " [" $2 "]" }
+                          END { print usage options }' "$descriptor")")
+    expected_lines+=("$(awk -F '\t' '$1 == "about" { print $2 }' "$descriptor")")
+    local record field2 field3 field4 field5 field6 parameters=0 conditions=0
+    while IFS=$'\t' read -r record field2 field3 field4 field5 field6; do
+        case $record in
+        parameter)
+            parameters=$((parameters + 1))
+            expected_lines+=("$field2, from $field4 to $field5, default $field3" "$field6")
+            ;;
+        conditions)
+            conditions=1
+            if ! grep -q '^parameter'$'\t' "$descriptor"; then
+                expected_lines+=("$name $field2.")
+            elif [ "$field2" = "none beyond the ranges" ]; then
+                expected_lines+=("None beyond the ranges of the parameters.")
+            else
+                expected_lines+=("Besides the ranges of its parameters, an instance must satisfy: $field2.")
+            fi
+            ;;
+        option)
+            expected_lines+=("$field2" "With it the program $field3.")
+            ;;
+        window)
+            grep -qF "It opens a window of $field2 × $field3 pixels" "$rendered" || problem "no window of $field2 × $field3"
+            ;;
+        esac
+    done <"$descriptor"
+    [ "$parameters" -gt 0 ] && sections+=(PARAMETERS)
+    [ "$conditions" -eq 1 ] && sections+=(CONDITIONS)
+    sections+=(OPTIONS KEYS "EXIT STATUS" EXAMPLES)
+    local line
+    for line in "${expected_lines[@]}"; do
+        grep -qxF -- "$line" "$rendered" || problem "man -l does not show the line: $line"
+    done
+    # The headings: the lines at the margin between the header and the footer.
+    local headings
+    headings=$(sed -n '2,$p' "$rendered.raw" | sed '$d' | grep '^[^ ]' | paste -sd '|')
+    local wanted
+    wanted=$(printf '%s\n' "${sections[@]}" | paste -sd '|')
+    [ "$headings" = "$wanted" ] || problem "the sections are $headings, not $wanted"
+    case $kind in
+    console) grep -qF "one key ends the pause at once, with no Enter needed" "$rendered" || problem "KEYS lacks the console's pause" ;;
+    gallery) grep -qF "Any key pressed in the window, or its close button, turns the page" "$rendered" || problem "KEYS lacks the gallery's keys" ;;
+    *) problem "the descriptor's kind is '$kind'" ;;
+    esac
+    rm -f "$rendered" "$rendered.raw" "$rendered.err"
+    return $problems
+}
