@@ -3,7 +3,7 @@
 #   ./run.sh            every console program's transcript in turn, each pause answered
 #   ./run.sh PROGRAM [ARGUMENTS]
 #                       one program, as a user runs it (it waits for your key);
-#                       a console program's arguments name its instance
+#                       its arguments name its instance (a gallery's: its size)
 #   ./run.sh web        the web edition, built into build/site/ (scripts/build_site.sh)
 # The first run installs the Debian packages the programs need
 # (scripts/setup.sh, log in build/setup.log); every run then builds the
@@ -23,10 +23,6 @@ if [ $# -ge 1 ]; then
     if ! kind=$(catalogue_kind "$1"); then
         echo "No program named '$1'. The programs are:" >&2
         catalogue_names | sed 's/^/  /' >&2
-        exit 2
-    fi
-    if [ "$kind" = gallery ] && [ $# -gt 1 ]; then
-        echo "usage: ./run.sh $1 (a gallery takes no argument)" >&2
         exit 2
     fi
     # The gallery itself accepts X11, Wayland, or a driver the user names.

@@ -13,16 +13,18 @@ else
     build=build/release
     cmake --preset release >/dev/null
 fi
-cmake --build "$build" --target gallery_pages >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 # The galleries are the programs of kind gallery in the catalogue.
 . scripts/catalogue.sh
 galleries=$(catalogue_names gallery)
+for gallery in $galleries; do
+    cmake --build "$build" --target "${gallery}_pages" >/dev/null
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 mkdir -p docs
 for gallery in $galleries; do
-    "$build/tests/window/gallery_pages" "$gallery" "$work" >/dev/null
+    "$build/tests/window/${gallery}_pages" "$gallery" "$work" >/dev/null
     rm -f "docs/$gallery-page"*.png
 done
 

@@ -165,6 +165,11 @@ constexpr std::size_t SHOWN_MAX = 40;
 // bytes of it.
 std::string shown(const char* typed);
 
+// What every program does first: its parameters handed to the platform (the
+// web page's form), the instance read into values, --explain turned on when
+// given. Returns read_instance's status: -1 to run, else the exit status.
+int prepare(const descriptor& program, int argc, const char* const argv[], std::span<int> values);
+
 // A console program from its descriptor: the parameters handed to the
 // platform (the web page's form), the instance read, refused or run, then the
 // closing pause. Returns main's exit status.

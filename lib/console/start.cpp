@@ -7,16 +7,23 @@
 
 namespace console {
 
-int start(const descriptor& program, int argc, const char* const argv[])
+int prepare(const descriptor& program, int argc, const char* const argv[], std::span<int> values)
 {
     // First, so that a refused instance still shows its parameters.
     show_parameters(program.parameters);
-    std::vector<int> values(program.parameters.size());
     bool explain = false;
     const int status = read_instance(program, argc, argv, values, &explain);
+    if (status < 0)
+        set_explaining(explain);
+    return status;
+}
+
+int start(const descriptor& program, int argc, const char* const argv[])
+{
+    std::vector<int> values(program.parameters.size());
+    const int status = prepare(program, argc, argv, values);
     if (status >= 0)
         return status;
-    set_explaining(explain);
     program.run(values);
     finish_transcript();
     return closing_pause(program.name);

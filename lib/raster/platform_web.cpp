@@ -10,9 +10,9 @@
 // show_screen: two copies a page. SDL_FillRect paints the canvas itself, so
 // the screen is cleared only while no lock is held: right after open_window
 // or after a wait.
-#include "page.h"
+#include "web/page.h"
 #include "platform.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace raster {
 

@@ -26,6 +26,14 @@ extern SDL_Surface* screen;
 // smaller than the window gets one line on standard error, and the window.
 bool open_window(const char* program);
 
+// What a gallery calls after each figure and at each full page: SDL_Flip of
+// the screen and wait_key_or_quit, unless a test has put its own in their place.
+extern void (*show_figure)();
+extern void (*wait_page)();
+
+// The window's title, shown in its frame (on a web page, the page's title).
+void set_title(const char* title);
+
 // Pixel (x, y) is the 32-bit word x of row y, rows pitch bytes apart. No
 // bounds check; the surface is locked for the access the platform's way
 // (platform.h): around it on a desktop when SDL says it must be, in a browser

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "platform.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace raster {
 
@@ -16,6 +16,23 @@ bool set_window_mode(const char* program)
     if (screen == nullptr)
         report_window_failure(program, SDL_GetError());
     return screen != nullptr;
+}
+
+namespace {
+
+void flip_screen()
+{
+    SDL_Flip(screen);
+}
+
+} // namespace
+
+void (*show_figure)() = flip_screen;
+void (*wait_page)() = wait_key_or_quit;
+
+void set_title(const char* title)
+{
+    SDL_WM_SetCaption(title, title);
 }
 
 } // namespace raster

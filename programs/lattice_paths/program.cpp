@@ -1,23 +1,61 @@
-// lattice_paths: the 70 monotone lattice paths of a 4 x 4 grid, on one page.
+// lattice_paths: the 70 monotone lattice paths of a 4 x 4 grid, on one page,
+// or the C(m + n, m) paths of the user's m by n grid.
 #include <array>
+#include <cstdio>
+#include <string>
 
 #include "about.h"
 #include "console/program.h"
+#include "console/transcript.h"
 #include "lattice_paths.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace {
 
-// No parameter yet: the gallery draws its one family.
-struct instance {};
-constexpr std::array<console::field<instance>, 0> fields{};
+using instance = lattice_paths_instance;
+constexpr std::array fields{
+    console::field<instance>{"m", &instance::m, 4, 1, SIDE_MAX, "la largeur de la grille, en cases (pas a droite)"},
+    console::field<instance>{"n", &instance::n, 4, 1, SIDE_MAX, "la hauteur de la grille, en cases (pas vers le haut)"},
+};
 
-void run(const instance&)
+console::objection<instance> check(const instance& x)
 {
-    run_lattice_paths([] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit);
+    if (x.m + x.n > STEPS_MAX)
+        return {&instance::n, "m + n doit etre au plus " + std::to_string(STEPS_MAX)};
+    return {};
+}
+
+instance grid;
+
+// The title names the page, and the size when it is not the default.
+void announce(int page, int pages, int figures, int before, int total)
+{
+    char title[80];
+    if (grid.m == fields[0].value && grid.n == fields[1].value)
+        std::snprintf(title, sizeof title, "lattice_paths: page %d of %d", page, pages);
+    else
+        std::snprintf(title, sizeof title, "lattice_paths m=%d n=%d: page %d of %d", grid.m, grid.n, page, pages);
+    raster::set_title(title);
+    const int steps = grid.m + grid.n;
+    console::explain("Page %d of %d: monotone lattice paths across a %d by %d grid of cells, from the"
+                     " bottom-left corner to the top-right one, each of %d unit steps, %d right and %d up.",
+                     page, pages, grid.m, grid.n, steps, grid.m, grid.n);
+    console::explain("A path is the choice of which %d of its %d steps go right, so there are C(%d, %d) of"
+                     " them; they come in lexicographic order of their steps, right before up.",
+                     grid.m, steps, steps, grid.m);
+    console::explain("This page holds paths %d to %d of %d: C(%d, %d) = %d.", before + 1, before + figures,
+                     total, steps, grid.m, total);
+}
+
+void run(const instance& x)
+{
+    grid = x;
+    run_lattice_paths(x, raster::show_figure, raster::wait_page, announce);
+    console::finish_transcript();
 }
 
 } // namespace
 
-const console::descriptor console::program = console::describe<fields, console::no_conditions<instance>, run>(
-    "lattice_paths", console::program_kind::gallery, "takes no argument", program_about, raster::window_width, raster::window_height);
+const console::descriptor console::program =
+    console::describe<fields, check, run>("lattice_paths", console::program_kind::gallery, "m + n ≤ 10",
+                                          program_about, raster::window_width, raster::window_height);

@@ -1,24 +1,53 @@
 // self_avoiding_walks: the 195 six-step self-avoiding walks starting up, on
-// two pages, and their number.
+// two pages, and their number; or the walks of the user's k steps.
 #include <array>
+#include <cstdio>
 
 #include "about.h"
 #include "console/program.h"
+#include "console/transcript.h"
+#include "raster/raster.h"
 #include "self_avoiding_walks.h"
-#include "raster.h"
 
 namespace {
 
-// No parameter yet: the gallery draws its one family.
-struct instance {};
-constexpr std::array<console::field<instance>, 0> fields{};
+using instance = self_avoiding_walks_instance;
+constexpr std::array fields{
+    console::field<instance>{"k", &instance::k, 6, 1, WALK_STEPS_MAX, "le nombre de pas des chemins"},
+};
 
-int run(const instance&)
+instance walks;
+
+// The title names the page, and the size when it is not the default.
+void announce(int page, int pages, int figures, int before, int total)
 {
-    return run_self_avoiding_walks([] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit);
+    char title[80];
+    if (walks.k == fields[0].value)
+        std::snprintf(title, sizeof title, "self_avoiding_walks: page %d of %d", page, pages);
+    else
+        std::snprintf(title, sizeof title, "self_avoiding_walks k=%d: page %d of %d", walks.k, page, pages);
+    raster::set_title(title);
+    console::explain("Page %d of %d: self-avoiding walks of %d unit steps on the square lattice, each step"
+                     " right, up, left or down to a point not visited before, the first step up; the ring"
+                     " marks the start.",
+                     page, pages, walks.k);
+    console::explain("They come from a depth-first search that tries right, up, left, down in turn. Turning"
+                     " the first step to each of the four directions gives every walk once, so all %d-step"
+                     " walks number four times these.",
+                     walks.k);
+    console::explain("This page holds walks %d to %d of %d: 4 · %d = %d.", before + 1, before + figures, total,
+                     total, 4 * total);
+}
+
+int run(const instance& x)
+{
+    walks = x;
+    return run_self_avoiding_walks(x, raster::show_figure, raster::wait_page, announce);
 }
 
 } // namespace
 
-const console::descriptor console::program = console::describe<fields, console::no_conditions<instance>, run>(
-    "self_avoiding_walks", console::program_kind::gallery, "takes no argument", program_about, raster::window_width, raster::window_height);
+const console::descriptor console::program =
+    console::describe<fields, console::no_conditions<instance>, run>(
+        "self_avoiding_walks", console::program_kind::gallery, "none beyond the ranges", program_about,
+        raster::window_width, raster::window_height);

@@ -19,7 +19,7 @@
 # - each gallery shows its pages in a real window under Xvfb and ends on its
 #   keys (tests/window/real_window.sh).
 set -u
-way=$1 root=$2 build=$3 gallery_pages=$4 version=$5
+way=$1 root=$2 build=$3 tools=$4 version=$5
 read -ra programs <<<"$6"
 read -ra galleries <<<"$7"
 . "$root/tests/install/pages.sh"
@@ -239,7 +239,7 @@ skipped=0
 for name in "${galleries[@]}"; do
     expected_out=''
     [ -f "$root/tests/$name/$name.expected" ] && IFS= read -r -d '' expected_out <"$root/tests/$name/$name.expected"
-    timeout 150 bash "$root/tests/window/real_window.sh" "$tree/bin/$name" "$gallery_pages" "$expected_out" >"$work/window.log" 2>&1
+    timeout 150 bash "$root/tests/window/real_window.sh" "$tree/bin/$name" "$tools/${name}_pages" "$expected_out" >"$work/window.log" 2>&1
     case $? in
     0) echo "installed $name in a real window: $(tail -n 1 "$work/window.log")" ;;
     77) skipped=1; cat "$work/window.log" ;;

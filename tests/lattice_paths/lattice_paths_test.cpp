@@ -10,7 +10,7 @@
 
 #include "lattice_paths.h"
 #include "picture.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace {
 
@@ -197,6 +197,11 @@ void record_page()
     figures_at_wait = static_cast<int>(figures.size());
 }
 
+// The compiled-in grid.
+constexpr lattice_paths_instance four_by_four{4, 4};
+
+void no_announcement(int, int, int, int, int) {}
+
 class LatticePaths : public ::testing::Test {
 protected:
     void SetUp() override
@@ -217,7 +222,7 @@ protected:
 
 TEST_F(LatticePaths, DrawsTheExpectedPageAndWaitsOnlyAtTheEnd)
 {
-    run_lattice_paths(record_figure, record_page);
+    run_lattice_paths(four_by_four, record_figure, record_page, no_announcement);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(figures.size(), 70u);
     EXPECT_EQ(figures_at_wait, 70);
@@ -227,7 +232,7 @@ TEST_F(LatticePaths, DrawsTheExpectedPageAndWaitsOnlyAtTheEnd)
 
 TEST_F(LatticePaths, DrawsEachFigureAtItsAnchorInOrder)
 {
-    run_lattice_paths(record_figure, record_page);
+    run_lattice_paths(four_by_four, record_figure, record_page, no_announcement);
     ASSERT_EQ(figures.size(), 70u);
     for (const SampledFigure& sample : sampled_figures)
         EXPECT_EQ(figures[sample.k - 1], expected_figure(sample.at, sample.path)) << "figure " << sample.k;
@@ -255,7 +260,7 @@ TEST(LatticePathsWindow, KeysPressedWhileDrawingEndTheFinalWait)
     }
     std::signal(SIGALRM, [](int) { _exit(1); });
     alarm(10);
-    run_lattice_paths([] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit);
+    run_lattice_paths(four_by_four, [] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit, no_announcement);
     alarm(0);
     EXPECT_TRUE(same_picture(read_picture(picture_file()), picture_of(raster::screen)));
     ASSERT_EQ(SDL_PollEvent(&event), 1);
@@ -266,3 +271,105 @@ TEST(LatticePathsWindow, KeysPressedWhileDrawingEndTheFinalWait)
 }
 
 } // namespace
+
+namespace {
+
+// Every accepted size drawn offscreen: the paths drawn are C(m + n, m) by
+// Pascal's rule, the pages follow as many as needed, each full but the last,
+// and on each page the figures, counted as groups of connected non-white
+// pixels, are as many as the figures drawn there (none touches another, none
+// is split), none reaching the window's outermost rows and columns.
+int flips_on_page;
+std::vector<int> flips_per_page;
+std::vector<Picture> size_pages;
+std::vector<std::pair<int, int>> announced;  // (page, pages)
+
+void count_flip()
+{
+    ++flips_on_page;
+}
+
+void keep_page()
+{
+    flips_per_page.push_back(flips_on_page);
+    flips_on_page = 0;
+    size_pages.push_back(picture_of(raster::screen));
+}
+
+void keep_announcement(int page, int pages, int figures, int before, int total)
+{
+    announced.emplace_back(page, pages);
+    int drawn = 0;
+    for (const int flips : flips_per_page)
+        drawn += flips;
+    EXPECT_EQ(before, drawn) << "page " << page;
+    EXPECT_LE(before + figures, total) << "page " << page;
+}
+
+} // namespace
+
+TEST(LatticePathsSizes, EveryAcceptedSizeHasItsPathsOnPagesWhereNoneTouches)
+{
+    raster::screen = make_window_surface();
+    int sizes = 0;
+    for (int m = 1; m <= SIDE_MAX; ++m)
+        for (int n = 1; n <= SIDE_MAX && m + n <= STEPS_MAX; ++n) {
+            ++sizes;
+            flips_on_page = 0;
+            flips_per_page.clear();
+            size_pages.clear();
+            announced.clear();
+            run_lattice_paths({m, n}, count_flip, keep_page, keep_announcement);
+            const long long expected = paths_by_pascal(m, n);
+            const raster::tiling tiles = lattice_paths_tiling({m, n});
+            const int per_page = tiles.columns * tiles.rows;
+            ASSERT_GT(per_page, 0) << m << " by " << n;
+            const int pages = static_cast<int>((expected + per_page - 1) / per_page);
+            ASSERT_EQ(static_cast<int>(size_pages.size()), pages) << m << " by " << n;
+            ASSERT_EQ(static_cast<int>(announced.size()), pages) << m << " by " << n;
+            long long drawn = 0;
+            for (int page = 0; page < pages; ++page) {
+                const int on_page = flips_per_page[page];
+                drawn += on_page;
+                EXPECT_EQ(announced[page], std::make_pair(page + 1, pages));
+                if (page + 1 < pages) {
+                    EXPECT_EQ(on_page, per_page) << m << " by " << n << ", page " << page + 1;
+                }
+                EXPECT_EQ(figure_count(size_pages[page]), on_page) << m << " by " << n << ", page " << page + 1;
+                const Box box = bounding_box(size_pages[page]);
+                EXPECT_GE(box.left, 1) << m << " by " << n;
+                EXPECT_GE(box.top, 1) << m << " by " << n;
+                EXPECT_LE(box.right, raster::window_width - 2) << m << " by " << n;
+                EXPECT_LE(box.bottom, raster::window_height - 2) << m << " by " << n;
+            }
+            EXPECT_EQ(drawn, expected) << m << " by " << n;
+        }
+    // Sides 1 to 7 with m + n <= 10: 7 + 7 + 7 + 6 + 5 + 4 + 3 sizes.
+    EXPECT_EQ(sizes, 39);
+    SDL_FreeSurface(raster::screen);
+    raster::screen = nullptr;
+}
+
+// The largest sizes: C(10, 5) = 252 paths of the 5 by 5 grid on three pages,
+// and the two sizes past the bounds have no tiling to fear: they are refused.
+TEST(LatticePathsSizes, LargestGridTakesThreePages)
+{
+    const raster::tiling tiles = lattice_paths_tiling({5, 5});
+    EXPECT_EQ(raster::page_count(static_cast<int>(paths_by_pascal(5, 5)), tiles.columns * tiles.rows), 3);
+    EXPECT_EQ(lattice_paths_count({5, 5}), 252);
+    EXPECT_EQ(lattice_paths_count({7, 3}), 120);
+    EXPECT_EQ(lattice_paths_count({1, 1}), 2);
+}
+
+// At 4 by 4 the tiling is the original gallery's: 15 grids a row, 10 rows,
+// the first bottom-left corner at (10, 50), 50 across and 55 down.
+TEST(LatticePathsSizes, DefaultTilingIsTheOriginalOne)
+{
+    const raster::tiling tiles = lattice_paths_tiling({4, 4});
+    EXPECT_EQ(tiles.first_x, 10);
+    EXPECT_EQ(tiles.first_y, 50);
+    EXPECT_EQ(tiles.step_x, 50);
+    EXPECT_EQ(tiles.step_y, 55);
+    EXPECT_EQ(tiles.columns, 15);
+    EXPECT_EQ(tiles.rows, 10);
+}

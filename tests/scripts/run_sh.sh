@@ -72,7 +72,7 @@ an unknown name|set|2|No program named 'sqrt_cube'|sqrt_cube
 a pattern|set|2|No program named 'sqrt_searc.'|sqrt_searc.
 a pattern of the whole name|set|2|No program named '.*'|.*
 an empty name|set|2|No program named ''|''
-a gallery with an argument|set|2|a gallery takes no argument|lattice_paths 3
+a gallery with its size, without DISPLAY|unset|1|DISPLAY is not set|lattice_paths 3 5
 a gallery without DISPLAY|unset|1|DISPLAY is not set|lattice_paths
 CASES
 

@@ -16,11 +16,16 @@
 
 #include "capture.h"
 #include "picture.h"
-#include "raster.h"
+#include "raster/raster.h"
 #include "self_avoiding_walks.h"
 #include "text.h"
 
 namespace {
+
+// The compiled-in walk length.
+constexpr self_avoiding_walks_instance six_steps{6};
+
+void no_announcement(int, int, int, int, int) {}
 
 // A walk as its six steps: R, U, L, D for (+1, 0), (0, +1), (-1, 0), (0, -1).
 std::vector<Pixel> points_of(const std::string& walk)
@@ -237,7 +242,7 @@ protected:
     // Runs the gallery with standard output going to a file; returns what it wrote.
     static std::string run(int& status)
     {
-        return capture_stdout([&status] { status = run_self_avoiding_walks(record_figure, record_page); });
+        return capture_stdout([&status] { status = run_self_avoiding_walks(six_steps, record_figure, record_page, no_announcement); });
     }
 };
 
@@ -324,7 +329,7 @@ TEST_F(SelfAvoidingWalks, UnwritableCountFailsWithOneLineOnStandardError)
     if (child == 0) {
         child_redirect(child_open("/dev/full", O_WRONLY), STDOUT_FILENO);
         child_redirect(fileno(errors), STDERR_FILENO);
-        _exit(run_self_avoiding_walks([] {}, [] {}));
+        _exit(run_self_avoiding_walks(six_steps, [] {}, [] {}, no_announcement));
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -356,7 +361,7 @@ TEST(SelfAvoidingWalksWindow, QuitDuringThePageWaitGoesOnToTheNextPage)
     alarm(10);
     int status = -1;
     const std::string out = capture_stdout([&status] {
-        status = run_self_avoiding_walks([] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit);
+        status = run_self_avoiding_walks(six_steps, [] { SDL_Flip(raster::screen); }, raster::wait_key_or_quit, no_announcement);
     });
     alarm(0);
     EXPECT_EQ(status, 0);
@@ -368,3 +373,108 @@ TEST(SelfAvoidingWalksWindow, QuitDuringThePageWaitGoesOnToTheNextPage)
 }
 
 } // namespace
+
+namespace {
+
+// Every accepted length drawn offscreen: the walks drawn are a quarter of all
+// k-step self-avoiding walks, counted by walks_extending, which gives the
+// known 1, 3, 9, 25, 71, 195, 543, 1479 for k = 1 ... 8; the pages follow as
+// many as needed, each full but the last, and on each page the figures,
+// counted as groups of connected non-white pixels, are as many as the walks
+// drawn there, none reaching the window's outermost rows and columns.
+int flips_on_page;
+std::vector<int> flips_per_page;
+std::vector<Picture> length_pages;
+std::vector<std::pair<int, int>> announced;  // (page, pages)
+
+void count_flip()
+{
+    ++flips_on_page;
+}
+
+void keep_page()
+{
+    flips_per_page.push_back(flips_on_page);
+    flips_on_page = 0;
+    length_pages.push_back(picture_of(raster::screen));
+}
+
+void keep_announcement(int page, int pages, int figures, int before, int total)
+{
+    announced.emplace_back(page, pages);
+    int drawn = 0;
+    for (const int flips : flips_per_page)
+        drawn += flips;
+    EXPECT_EQ(before, drawn) << "page " << page;
+    EXPECT_LE(before + figures, total) << "page " << page;
+}
+
+} // namespace
+
+TEST(SelfAvoidingWalksLengths, TheIndependentCountGivesTheKnownValues)
+{
+    const int known[] = {1, 3, 9, 25, 71, 195, 543, 1479};
+    for (int k = 1; k <= 8; ++k) {
+        std::vector<Pixel> up = {{0, 0}, {0, 1}};
+        std::vector<Pixel> origin = {{0, 0}};
+        EXPECT_EQ(walks_extending(up, k - 1), known[k - 1]) << k;
+        EXPECT_EQ(walks_extending(origin, k), 4 * known[k - 1]) << k;
+    }
+}
+
+TEST(SelfAvoidingWalksLengths, EveryAcceptedLengthHasItsWalksOnPagesWhereNoneTouches)
+{
+    raster::screen = make_window_surface();
+    for (int k = 1; k <= WALK_STEPS_MAX; ++k) {
+        flips_on_page = 0;
+        flips_per_page.clear();
+        length_pages.clear();
+        announced.clear();
+        std::string out;
+        int status = -1;
+        out = capture_stdout([&] { status = run_self_avoiding_walks({k}, count_flip, keep_page, keep_announcement); });
+        std::vector<Pixel> up = {{0, 0}, {0, 1}};
+        const int expected = walks_extending(up, k - 1);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(out, "  Nombre(" + std::to_string(k) + ")=" + std::to_string(expected));
+        const raster::tiling tiles = self_avoiding_walks_tiling({k});
+        const int per_page = tiles.columns * tiles.rows;
+        ASSERT_GT(per_page, 0) << k;
+        const int pages = (expected + per_page - 1) / per_page;
+        ASSERT_EQ(static_cast<int>(length_pages.size()), pages) << k;
+        ASSERT_EQ(static_cast<int>(announced.size()), pages) << k;
+        int drawn = 0;
+        for (int page = 0; page < pages; ++page) {
+            const int on_page = flips_per_page[page];
+            drawn += on_page;
+            EXPECT_EQ(announced[page], std::make_pair(page + 1, pages));
+            if (page + 1 < pages) {
+                EXPECT_EQ(on_page, per_page) << k << " steps, page " << page + 1;
+            }
+            EXPECT_EQ(figure_count(length_pages[page]), on_page) << k << " steps, page " << page + 1;
+            const Box box = bounding_box(length_pages[page]);
+            EXPECT_GE(box.left, 1) << k;
+            EXPECT_GE(box.top, 1) << k;
+            EXPECT_LE(box.right, raster::window_width - 2) << k;
+            EXPECT_LE(box.bottom, raster::window_height - 2) << k;
+        }
+        EXPECT_EQ(drawn, expected) << k;
+    }
+    SDL_FreeSurface(raster::screen);
+    raster::screen = nullptr;
+}
+
+// Six steps keep the original tiles: 15 walks a row 50 pixels apart from
+// (50, 60), 8 rows 65 apart, 120 to a page; seven steps take seven pages.
+TEST(SelfAvoidingWalksLengths, DefaultTilingIsTheOriginalOneAndTheLongestTakesSevenPages)
+{
+    const raster::tiling six = self_avoiding_walks_tiling({6});
+    EXPECT_EQ(six.first_x, 50);
+    EXPECT_EQ(six.first_y, 60);
+    EXPECT_EQ(six.step_x, 50);
+    EXPECT_EQ(six.step_y, 65);
+    EXPECT_EQ(six.columns, 15);
+    EXPECT_EQ(six.rows, 8);
+    const raster::tiling seven = self_avoiding_walks_tiling({7});
+    EXPECT_EQ(raster::page_count(self_avoiding_walks_count({7}), seven.columns * seven.rows), 7);
+}

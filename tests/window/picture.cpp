@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +56,39 @@ Box bounding_box(const Picture& picture)
                 box.bottom = std::max(box.bottom, y);
             }
     return box;
+}
+
+int figure_count(const Picture& picture)
+{
+    std::vector<bool> seen(picture.pixels.size());
+    std::vector<int> pending;
+    int figures = 0;
+    for (std::size_t start = 0; start < picture.pixels.size(); ++start) {
+        if (seen[start] || picture.pixels[start] == '.')
+            continue;
+        ++figures;
+        seen[start] = true;
+        pending.push_back(static_cast<int>(start));
+        while (!pending.empty()) {
+            const int at = pending.back();
+            pending.pop_back();
+            const int x = at % raster::window_width;
+            const int y = at / raster::window_width;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= raster::window_width || ny >= raster::window_height)
+                        continue;
+                    const int next = nx + ny * raster::window_width;
+                    if (!seen[next] && picture.pixels[next] != '.') {
+                        seen[next] = true;
+                        pending.push_back(next);
+                    }
+                }
+        }
+    }
+    return figures;
 }
 
 Picture read_picture(const std::string& path)

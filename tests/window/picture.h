@@ -14,7 +14,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "raster.h"
+#include "raster/raster.h"
 
 struct Picture {
     std::string pixels = std::string(raster::window_width * raster::window_height, '.');  // row after row
@@ -35,6 +35,11 @@ struct Box {
 Box bounding_box(const Picture& picture);
 
 Picture read_picture(const std::string& path);
+
+// The figures of a page: its groups of non-white pixels, each pixel joined to
+// its eight neighbours (so two figures one white pixel apart, diagonally
+// too, count as two, and touching ones as one).
+int figure_count(const Picture& picture);
 
 // The surface in picture characters, by the colours of its pixel values.
 Picture picture_of(SDL_Surface* surface);

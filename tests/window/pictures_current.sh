@@ -3,10 +3,10 @@
 # as their drawing code leaves them at each wait, one per page, pixel for
 # pixel and of the same size, both written by ImageMagick as the same kind of
 # PPM (scripts/gallery_pictures.sh regenerates them).
-#   pictures_current.sh ROOT GALLERY_PAGES
+#   pictures_current.sh ROOT TOOLS   (TOOLS: the folder of the <gallery>_pages tools)
 # Without ImageMagick it skips, except in CI, where it fails.
 set -u
-root=$1 pages_tool=$2
+root=$1 tools=$2
 if ! command -v convert >/dev/null 2>&1; then
     echo "convert (Debian's imagemagick) is missing"
     [ "${CI:-}" = true ] && exit 1
@@ -19,7 +19,7 @@ status=0
 # The galleries are the programs of kind gallery in the catalogue.
 . "$root/scripts/catalogue.sh"
 for gallery in $(catalogue_names gallery); do
-    "$pages_tool" "$gallery" "$work" >/dev/null || exit 1
+    "$tools/${gallery}_pages" "$gallery" "$work" >/dev/null || exit 1
     page=1
     while [ -f "$work/$gallery-page$page.ppm" ]; do
         png=$root/docs/$gallery-page$page.png

@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
 # A gallery as a user sees it: in a real X window on a private Xvfb, titled
-# with its name, each page captured with xwd once it is complete, compared
+# with its name and the page ("lattice_paths: page 1 of 1", the size after the
+# name when INSTANCE is given), each page captured with xwd once it is complete, compared
 # pixel for pixel with the page its code leaves on an offscreen surface at
 # that wait, then turned with a real key press (xdotool); after the last
 # page's key the program exits with 0, having written exactly STDOUT (nothing
 # when it is not given) before its final wait, and nothing on standard error.
-#   real_window.sh PROGRAM GALLERY_PAGES [STDOUT]
+#   real_window.sh PROGRAM GALLERY_PAGES [STDOUT [INSTANCE...]]
 set -u
 expected_out=${3-}
 . "$(dirname "$0")/x_session.sh"
+instance=("${@:4}")
 
 expected_pages
 start_xvfb "$roomy"
 started=$(date +%s%N)
 start_gallery
 find_window
-title=$(xdotool getwindowname "$window" 2>/dev/null)
-[ "$title" = "$name" ] || fail "the window's title is '$title', expected '$name'"
+
+# The window's title names the page (and the size, for an instance given).
+check_title() {
+    title=$(xdotool getwindowname "$window" 2>/dev/null)
+    if [ ${#instance[@]} -eq 0 ]; then
+        [ "$title" = "$name: page $1 of $pages" ] || fail "the window's title is '$title', expected '$name: page $1 of $pages'"
+    else
+        [[ $title == "$name "*": page $1 of $pages" ]] || fail "the window's title is '$title', expected '$name <size>: page $1 of $pages'"
+    fi
+}
 
 for page in $(seq "$pages"); do
     wait_for_page "$page"
+    check_title "$page"
     [ "$page" -eq 1 ] && echo "page 1 on screen $((($(date +%s%N) - started) / 1000000)) ms after the start (capture included)"
     # Complete: the program waits, and nothing more is drawn.
     sleep 0.3

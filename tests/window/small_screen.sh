@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window is width x height (lib/raster/raster.h, read here from the pages
-# gallery_pages draws): a screen smaller in either direction, by one pixel or
+# <gallery>_pages draws): a screen smaller in either direction, by one pixel or
 # more, gets one line on standard error saying so, and the window all the
 # same; a screen of exactly that size or larger gets no word.
 #   small_screen.sh PROGRAM GALLERY_PAGES

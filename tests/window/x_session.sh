@@ -2,13 +2,15 @@
 # Xvfb, the gallery started on it, its window, captures of the window and the
 # pages the gallery's code leaves at each wait. Everything started here is
 # stopped on every way out of the test. The window's size is not written
-# here: it is read from the pages, which gallery_pages draws on a surface of
+# here: it is read from the pages, which <gallery>_pages draws on a surface of
 # the size lib/raster/raster.h gives.
 #   . x_session.sh PROGRAM GALLERY_PAGES
 # Without Xvfb, xdotool, xwd or ImageMagick the test skips, except in CI,
 # where it fails.
 program=$1 pages_tool=$2
 name=${program##*/}
+# The instance the gallery draws, as its arguments; none: the compiled-in one.
+instance=()
 
 missing=()
 for tool in Xvfb xdotool xwd convert; do
@@ -56,7 +58,7 @@ fail() {
 # then the pixels, which the gallery's --parameters must give too), and roomy
 # to a screen size larger than the window each way.
 expected_pages() {
-    "$pages_tool" "$name" "$work" >/dev/null || fail "gallery_pages could not write the pages"
+    "$pages_tool" "$name" "$work" "${instance[@]}" >/dev/null || fail "$name: its pages tool could not write the pages"
     pages=0 width='' height=''
     while [ -f "$work/$name-page$((pages + 1)).ppm" ]; do
         pages=$((pages + 1))
@@ -70,7 +72,7 @@ expected_pages() {
         tail -c +$((${#magic} + ${#size_x} + ${#size_y} + ${#depth} + 5)) "$ppm" >"$work/expected-$pages.rgb"
         [ "$(wc -c <"$work/expected-$pages.rgb")" -eq $((3 * width * height)) ] || fail "$ppm is cut short"
     done
-    [ $pages -gt 0 ] || fail "gallery_pages wrote no page"
+    [ $pages -gt 0 ] || fail "$name: its pages tool wrote no page"
     # The gallery's own description of its window agrees with the pages.
     local described
     described=$(timeout 10 "$program" --parameters </dev/null | awk -F '\t' '$1 == "window" { print $2 " x " $3 }')
@@ -117,7 +119,7 @@ stop_xvfb() {
 # the test runs in the background. program_pid is timeout's, gallery_pid the
 # gallery's own.
 start_gallery() {
-    timeout -k 5 120 "$program" </dev/null >"$work/stdout" 2>"$work/stderr" &
+    timeout -k 5 120 "$program" "${instance[@]}" </dev/null >"$work/stdout" 2>"$work/stderr" &
     program_pid=$!
     for _ in $(seq 100); do
         gallery_pid=$(pgrep -P "$program_pid")
