@@ -11,6 +11,8 @@ forms, where A, B, M, a, n, k are integer expressions of digits, +, − (U+2212)
 
     A ≡ B (mod M)      A = B      (a/n) = 1, −1 or 0      φ(n) = k
 
+and the binomial coefficient C(n, k) may stand inside an expression.
+
 A chain such as "A = B = C" or "A = B ≡ C (mod M)" is one claim per link: "="
 is an equality of numbers, "≡" a congruence modulo the chain's (mod M). A
 symbol (a/n) is Jacobi's, so n must be odd and positive; symbols and φ(n) may
@@ -51,6 +53,7 @@ PHI_LETTER = "\u03c6"
 INNER = "[0-9+\u2212\u00b7\u00d7^ *-]+"
 SYMBOL = re.compile(r"\((" + INNER + r")/(" + INNER + r")\)")
 TOTIENT = re.compile(PHI_LETTER + r"\((" + INNER + r")\)")
+BINOMIAL = re.compile(r"(?<![A-Za-z])C\((" + INNER + r"), (" + INNER + r")\)")
 MODULO = re.compile(r"\(mod ")
 
 OPERATORS = {"+": "+", MINUS: "-", DOT: "*", TIMES: "*", "^": "^"}
@@ -104,7 +107,7 @@ def tokenize(text):
     while i < len(text):
         c = text[i]
         match = None
-        for kind, pattern in (("symbol", SYMBOL), ("totient", TOTIENT), ("mod", MODULO)):
+        for kind, pattern in (("symbol", SYMBOL), ("totient", TOTIENT), ("binomial", BINOMIAL), ("mod", MODULO)):
             match = pattern.match(text, i)
             if match:
                 tokens.append(Token(kind, match.group(0), i, match.end(), match.groups()))
@@ -169,7 +172,7 @@ class Parser:
             if token and token.kind == "op" and token.text in (DOT, TIMES):
                 self.take()
                 value = "(%s * %s)" % (value, self.unary())
-            elif token and token.kind in ("lp", "symbol", "totient") and self.closed:
+            elif token and token.kind in ("lp", "symbol", "totient", "binomial") and self.closed:
                 # Factors side by side, each closed by a parenthesis: (2/127)(5/127), (+1)(−1).
                 value = "(%s * %s)" % (value, self.unary())
             else:
@@ -214,6 +217,9 @@ class Parser:
         if token.kind == "totient":
             self.closed = True
             return "totient(%s)" % inner(token.inner[0])
+        if token.kind == "binomial":
+            self.closed = True
+            return "binomial(%s, %s)" % (inner(token.inner[0]), inner(token.inner[1]))
         if token.kind == "foreign":
             raise NotInNotation(FOREIGN[token.text])
         raise NotInNotation("'%s' cannot stand there" % token.text)

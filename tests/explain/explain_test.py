@@ -19,6 +19,12 @@
         On the default instance and the program's first own instance,
         --explain explains, and gives the same output wherever it stands:
         before, after or between the values, positional or named.
+    explain_test.py gallery PROGRAM [ARGUMENT...]
+        A gallery, run to its end (SDL's dummy video driver and the key-press
+        shim, from the environment): its explained output without its
+        explanation lines is its plain output, each page has its paragraph
+        ("Page i of N: ..." for i = 1 ... N, in order, before the page's
+        figures are counted), and every claim holds, one at least.
     explain_test.py instances INSTANCES_TSV
         Every console program of the catalogue has two to four own instances
         in the table, and the table names no other program.
@@ -254,6 +260,33 @@ def instances(table):
     print("%d console programs, %d own instances" % (len(console), sum(counts.values())))
 
 
+PAGE = re.compile(r"^Page (\d+) of (\d+): ")
+
+
+def gallery(program, arguments):
+    plain = accepted(program, arguments)
+    explained = accepted(program, ["--explain", *arguments])
+    stripped = without_explanations(explained)
+    if stripped != plain:
+        raise Failed("the explained output without its explanation lines is not the plain output, %s"
+                     % first_difference(stripped, plain))
+    pages = []
+    for line in explained.decode("utf-8").split("\n"):
+        if EXPLANATION.match(line.encode()):
+            found = PAGE.match(line[len(claims.PREFIX):])
+            if found:
+                pages.append((int(found.group(1)), int(found.group(2))))
+    if not pages or pages != [(i + 1, pages[0][1]) for i in range(pages[0][1])]:
+        raise Failed("the pages' paragraphs are %s, not one for each page in order" % pages)
+    report = claims.check(explained.decode("utf-8"), timeout=GP_LIMIT)
+    print("%s %s: %d pages, a paragraph each; %s" % (name_of(program), shown(arguments), len(pages),
+                                                    claims.describe(report)))
+    if report.false or report.unreadable:
+        raise Failed("a claim is false or not in the notation")
+    if not report.claims:
+        raise Failed("the explanations state no claim")
+
+
 def main():
     mode, args = sys.argv[1], sys.argv[2:]
     try:
@@ -267,6 +300,8 @@ def main():
             refusals(args[0], args[1])
         elif mode == "placement":
             placement(args[0], args[1])
+        elif mode == "gallery":
+            gallery(args[0], args[1:])
         elif mode == "instances":
             instances(args[0])
         else:
