@@ -47,16 +47,9 @@ declare -A costliest=(
 )
 
 scripts/setup.sh bench
-. scripts/jobs.sh
-. scripts/catalogue.sh
-mkdir -p build/bench
+. bench/common.sh
+build_release
 log=build/bench/build.log
-if ! { { [ -f build/release/CMakeCache.txt ] || cmake --preset release; } &&
-    cmake --build --preset release; } >"$log" 2>&1; then
-    cat "$log"
-    echo "The build failed; its log is in $log." >&2
-    exit 1
-fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -11,27 +11,13 @@ cd "$(dirname "$0")/.."
 runs=${1:-9}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/gallery_sizes.sh [RUNS]" >&2; exit 2; }
 scripts/setup.sh bench
-. scripts/jobs.sh
-mkdir -p build/bench
-log=build/bench/gallery_sizes-build.log
-if ! { { [ -f build/release/CMakeCache.txt ] || cmake --preset release; } &&
-    cmake --build --preset release --target lattice_paths self_avoiding_walks first_page key_presses \
-        lattice_paths_pages self_avoiding_walks_pages; } >"$log" 2>&1; then
-    cat "$log"
-    echo "The build failed; its log is in $log." >&2
-    exit 1
-fi
+. bench/common.sh
+build_release lattice_paths self_avoiding_walks first_page key_presses lattice_paths_pages \
+    self_avoiding_walks_pages
 key_presses=build/release/tests/window/libkey_presses.so
 first_page=build/release/bench/libfirst_page.so
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-median_ms() {
-    hyperfine -N --style none --warmup 1 --runs "$runs" --export-json "$work/run.json" -- "$(printf '%q ' "$@")" \
-        >/dev/null 2>"$work/hyperfine.err" || { cat "$work/hyperfine.err" >&2; return 1; }
-    python3 -c 'import json, sys; print("%.1f" % (json.load(open(sys.argv[1]))["results"][0]["median"] * 1000))' \
-        "$work/run.json"
-}
 
 printf '| Gallery | Size | Pages | First page (ms) | Last page (ms) |\n|---|---|---|---|---|\n'
 while IFS=$'\t' read -r gallery label args; do

@@ -29,16 +29,8 @@ for tool in hyperfine /usr/bin/time python3; do
 done
 
 scripts/setup.sh bench
-. scripts/jobs.sh
-. scripts/catalogue.sh
-mkdir -p build/bench
-log=build/bench/build.log
-if ! { { [ -f build/release/CMakeCache.txt ] || cmake --preset release; } &&
-    cmake --build --preset release; } >"$log" 2>&1; then
-    cat "$log"
-    echo "The build failed; its log is in $log." >&2
-    exit 1
-fi
+. bench/common.sh
+build_release
 key_presses=build/release/tests/window/libkey_presses.so
 first_page=build/release/bench/libfirst_page.so
 
@@ -52,14 +44,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# median_ms COMMAND...: hyperfine's median wall time of RUNS runs, in ms.
-median_ms() {
-    hyperfine -N --style none --warmup 1 --runs "$runs" --export-json "$work/run.json" -- "$(printf '%q ' "$@")" \
-        >/dev/null 2>"$work/hyperfine.err" || { cat "$work/hyperfine.err" >&2; return 1; }
-    python3 -c 'import json, sys; print("%.1f" % (json.load(open(sys.argv[1]))["results"][0]["median"] * 1000))' \
-        "$work/run.json"
-}
 
 # peak_kib COMMAND...: the largest maximum resident set size of RUNS runs, in KiB.
 peak_kib() {

@@ -19,6 +19,13 @@ bool at_line_start = true;
 // each as "\n" and the line.
 std::string waiting;
 
+void write(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+} // namespace
+
 std::string formatted(const char* format, std::va_list arguments)
 {
     std::va_list copy;
@@ -30,13 +37,6 @@ std::string formatted(const char* format, std::va_list arguments)
         std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     return text;
 }
-
-void write(const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
-} // namespace
 
 void set_explaining(bool on)
 {

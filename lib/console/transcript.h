@@ -7,6 +7,9 @@
 // for byte. Without --explain, print is printf and explain does nothing.
 #pragma once
 
+#include <cstdarg>
+#include <string>
+
 namespace console {
 
 // The mark of an explanation line: four blanks, U+25B8 and a blank.
@@ -16,6 +19,9 @@ inline constexpr char EXPLANATION_PREFIX[] = "    \xE2\x96\xB8 ";
 // a terminal that can show it.
 void set_explaining(bool on);
 bool explaining();
+
+// vprintf's text as a string.
+std::string formatted(const char* format, std::va_list arguments);
 
 // printf to standard output, as part of the transcript.
 [[gnu::format(printf, 1, 2)]] void print(const char* format, ...);

@@ -1,7 +1,8 @@
 #include "explain/explain.h"
 
 #include <cstdarg>
-#include <cstdio>
+
+#include "console/transcript.h"
 
 namespace explain {
 
@@ -9,13 +10,7 @@ std::string text(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    std::va_list copy;
-    va_copy(copy, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string result(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    if (length > 0)
-        std::vsnprintf(result.data(), result.size() + 1, format, arguments);
+    std::string result = console::formatted(format, arguments);
     va_end(arguments);
     return result;
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "lattice_paths.h"
+#include "page_record.h"
 #include "picture.h"
 #include "raster/raster.h"
 
@@ -272,42 +273,8 @@ TEST(LatticePathsWindow, KeysPressedWhileDrawingEndTheFinalWait)
 
 } // namespace
 
-namespace {
-
 // Every accepted size drawn offscreen: the paths drawn are C(m + n, m) by
-// Pascal's rule, the pages follow as many as needed, each full but the last,
-// and on each page the figures, counted as groups of connected non-white
-// pixels, are as many as the figures drawn there (none touches another, none
-// is split), none reaching the window's outermost rows and columns.
-int flips_on_page;
-std::vector<int> flips_per_page;
-std::vector<Picture> size_pages;
-std::vector<std::pair<int, int>> announced;  // (page, pages)
-
-void count_flip()
-{
-    ++flips_on_page;
-}
-
-void keep_page()
-{
-    flips_per_page.push_back(flips_on_page);
-    flips_on_page = 0;
-    size_pages.push_back(picture_of(raster::screen));
-}
-
-void keep_announcement(int page, int pages, int figures, int before, int total)
-{
-    announced.emplace_back(page, pages);
-    int drawn = 0;
-    for (const int flips : flips_per_page)
-        drawn += flips;
-    EXPECT_EQ(before, drawn) << "page " << page;
-    EXPECT_LE(before + figures, total) << "page " << page;
-}
-
-} // namespace
-
+// Pascal's rule, on pages where none touches another (page_record.h).
 TEST(LatticePathsSizes, EveryAcceptedSizeHasItsPathsOnPagesWhereNoneTouches)
 {
     raster::screen = make_window_surface();
@@ -315,34 +282,12 @@ TEST(LatticePathsSizes, EveryAcceptedSizeHasItsPathsOnPagesWhereNoneTouches)
     for (int m = 1; m <= SIDE_MAX; ++m)
         for (int n = 1; n <= SIDE_MAX && m + n <= STEPS_MAX; ++n) {
             ++sizes;
-            flips_on_page = 0;
-            flips_per_page.clear();
-            size_pages.clear();
-            announced.clear();
-            run_lattice_paths({m, n}, count_flip, keep_page, keep_announcement);
-            const long long expected = paths_by_pascal(m, n);
+            page_record::start();
+            run_lattice_paths({m, n}, page_record::count_flip, page_record::keep_page,
+                              page_record::keep_announcement);
             const raster::tiling tiles = lattice_paths_tiling({m, n});
-            const int per_page = tiles.columns * tiles.rows;
-            ASSERT_GT(per_page, 0) << m << " by " << n;
-            const int pages = static_cast<int>((expected + per_page - 1) / per_page);
-            ASSERT_EQ(static_cast<int>(size_pages.size()), pages) << m << " by " << n;
-            ASSERT_EQ(static_cast<int>(announced.size()), pages) << m << " by " << n;
-            long long drawn = 0;
-            for (int page = 0; page < pages; ++page) {
-                const int on_page = flips_per_page[page];
-                drawn += on_page;
-                EXPECT_EQ(announced[page], std::make_pair(page + 1, pages));
-                if (page + 1 < pages) {
-                    EXPECT_EQ(on_page, per_page) << m << " by " << n << ", page " << page + 1;
-                }
-                EXPECT_EQ(figure_count(size_pages[page]), on_page) << m << " by " << n << ", page " << page + 1;
-                const Box box = bounding_box(size_pages[page]);
-                EXPECT_GE(box.left, 1) << m << " by " << n;
-                EXPECT_GE(box.top, 1) << m << " by " << n;
-                EXPECT_LE(box.right, raster::window_width - 2) << m << " by " << n;
-                EXPECT_LE(box.bottom, raster::window_height - 2) << m << " by " << n;
-            }
-            EXPECT_EQ(drawn, expected) << m << " by " << n;
+            page_record::expect_pages(paths_by_pascal(m, n), tiles.columns * tiles.rows,
+                                      std::to_string(m) + " by " + std::to_string(n));
         }
     // Sides 1 to 7 with m + n <= 10: 7 + 7 + 7 + 6 + 5 + 4 + 3 sizes.
     EXPECT_EQ(sizes, 39);

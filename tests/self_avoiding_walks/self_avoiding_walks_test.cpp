@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "capture.h"
+#include "page_record.h"
 #include "picture.h"
 #include "raster/raster.h"
 #include "self_avoiding_walks.h"
@@ -374,43 +375,10 @@ TEST(SelfAvoidingWalksWindow, QuitDuringThePageWaitGoesOnToTheNextPage)
 
 } // namespace
 
-namespace {
-
 // Every accepted length drawn offscreen: the walks drawn are a quarter of all
 // k-step self-avoiding walks, counted by walks_extending, which gives the
-// known 1, 3, 9, 25, 71, 195, 543, 1479 for k = 1 ... 8; the pages follow as
-// many as needed, each full but the last, and on each page the figures,
-// counted as groups of connected non-white pixels, are as many as the walks
-// drawn there, none reaching the window's outermost rows and columns.
-int flips_on_page;
-std::vector<int> flips_per_page;
-std::vector<Picture> length_pages;
-std::vector<std::pair<int, int>> announced;  // (page, pages)
-
-void count_flip()
-{
-    ++flips_on_page;
-}
-
-void keep_page()
-{
-    flips_per_page.push_back(flips_on_page);
-    flips_on_page = 0;
-    length_pages.push_back(picture_of(raster::screen));
-}
-
-void keep_announcement(int page, int pages, int figures, int before, int total)
-{
-    announced.emplace_back(page, pages);
-    int drawn = 0;
-    for (const int flips : flips_per_page)
-        drawn += flips;
-    EXPECT_EQ(before, drawn) << "page " << page;
-    EXPECT_LE(before + figures, total) << "page " << page;
-}
-
-} // namespace
-
+// known 1, 3, 9, 25, 71, 195, 543, 1479 for k = 1 ... 8, on pages where none
+// touches another (page_record.h).
 TEST(SelfAvoidingWalksLengths, TheIndependentCountGivesTheKnownValues)
 {
     const int known[] = {1, 3, 9, 25, 71, 195, 543, 1479};
@@ -426,39 +394,18 @@ TEST(SelfAvoidingWalksLengths, EveryAcceptedLengthHasItsWalksOnPagesWhereNoneTou
 {
     raster::screen = make_window_surface();
     for (int k = 1; k <= WALK_STEPS_MAX; ++k) {
-        flips_on_page = 0;
-        flips_per_page.clear();
-        length_pages.clear();
-        announced.clear();
-        std::string out;
+        page_record::start();
         int status = -1;
-        out = capture_stdout([&] { status = run_self_avoiding_walks({k}, count_flip, keep_page, keep_announcement); });
+        const std::string out = capture_stdout([&] {
+            status = run_self_avoiding_walks({k}, page_record::count_flip, page_record::keep_page,
+                                             page_record::keep_announcement);
+        });
         std::vector<Pixel> up = {{0, 0}, {0, 1}};
         const int expected = walks_extending(up, k - 1);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(out, "  Nombre(" + std::to_string(k) + ")=" + std::to_string(expected));
         const raster::tiling tiles = self_avoiding_walks_tiling({k});
-        const int per_page = tiles.columns * tiles.rows;
-        ASSERT_GT(per_page, 0) << k;
-        const int pages = (expected + per_page - 1) / per_page;
-        ASSERT_EQ(static_cast<int>(length_pages.size()), pages) << k;
-        ASSERT_EQ(static_cast<int>(announced.size()), pages) << k;
-        int drawn = 0;
-        for (int page = 0; page < pages; ++page) {
-            const int on_page = flips_per_page[page];
-            drawn += on_page;
-            EXPECT_EQ(announced[page], std::make_pair(page + 1, pages));
-            if (page + 1 < pages) {
-                EXPECT_EQ(on_page, per_page) << k << " steps, page " << page + 1;
-            }
-            EXPECT_EQ(figure_count(length_pages[page]), on_page) << k << " steps, page " << page + 1;
-            const Box box = bounding_box(length_pages[page]);
-            EXPECT_GE(box.left, 1) << k;
-            EXPECT_GE(box.top, 1) << k;
-            EXPECT_LE(box.right, raster::window_width - 2) << k;
-            EXPECT_LE(box.bottom, raster::window_height - 2) << k;
-        }
-        EXPECT_EQ(drawn, expected) << k;
+        page_record::expect_pages(expected, tiles.columns * tiles.rows, std::to_string(k) + " steps");
     }
     SDL_FreeSurface(raster::screen);
     raster::screen = nullptr;
