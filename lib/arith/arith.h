@@ -91,8 +91,16 @@ int mod_inverse(int a, int m);
 int smallest_square_root(int a, int m);
 
 // One halving of the exponent-halving method, as halving_root reports it:
-// the product a^exp1 . h^exp2 mod p after the halving and its correction.
-using halving_report = void (*)(int a, int exp1, int h, int exp2, int product);
+// from the line before (its exponents and its product), both exponents
+// halved, the product they give, and after the correction the exponents and
+// the product a^exp1 . h^exp2 mod p.
+struct halving_step {
+    int a, h, p;
+    int exp1_before, exp2_before, product_before;
+    int halved;  // a^(exp1_before / 2) . h^(exp2_before / 2) mod p
+    int exp1, exp2, product;
+};
+using halving_report = void (*)(const halving_step& step);
 
 // A square root of a modulo the prime p = 1 mod 4 by exponent halving, from
 // the non-residue h. From a^((p-1)/2) . h^(p-1) = 1 (a a residue, by Euler's

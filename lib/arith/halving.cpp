@@ -23,14 +23,20 @@ int halve(int a, int h, int p, halving_report report, PowerProduct power_product
     const int half = (p - 1) / 2;
     int exp1 = half;
     int exp2 = p - 1;
+    int product = power_product(a, exp1, h, exp2, p);
     do {
+        halving_step step{a, h, p, exp1, exp2, product, 0, exp1 / 2, exp2 / 2, 0};
         exp1 /= 2;
         exp2 /= 2;
         // 1 or p - 1; h^half = -1 turns p - 1 back into 1, and exp2 never
         // passes p - 1.
-        if (power_product(a, exp1, h, exp2, p) != 1)
+        step.halved = power_product(a, exp1, h, exp2, p);
+        if (step.halved != 1)
             exp2 += half;
-        report(a, exp1, h, exp2, power_product(a, exp1, h, exp2, p));
+        product = power_product(a, exp1, h, exp2, p);
+        step.exp2 = exp2;
+        step.product = product;
+        report(step);
     } while (exp1 % 2 == 0 && exp1 != 0);
     return power_product(a, (exp1 + 1) / 2, h, exp2 / 2, p);
 }

@@ -1,6 +1,6 @@
 // The console programs' platform layer in a browser.
 #include "key.h"
-#include "page.h"
+#include "web/page.h"
 #include "parameters.h"
 
 // Standard input is at end of file there (the page cannot hand a key to a

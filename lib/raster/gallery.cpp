@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "console/program.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 int SDL_main(int argc, char* argv[])
 {

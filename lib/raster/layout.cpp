@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "raster/layout.h"
 
 namespace raster {
 

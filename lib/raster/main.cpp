@@ -3,7 +3,7 @@
 // Emscripten calls main. Kept apart (library raster_main) so that test
 // executables, which have their own main, can link raster.
 #include "platform.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 int main(int argc, char* argv[])
 {

@@ -23,7 +23,7 @@
 #endif
 
 #include "platform.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace raster {
 

@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "page.h"
+#include "web/page.h"
 #include "platform.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace raster {
 

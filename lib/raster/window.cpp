@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "platform.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace raster {
 

@@ -1,6 +1,6 @@
 #include "lattice_paths.h"
 
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // steps right and n steps up, C(m + n, m) paths (70 for the 4 by 4 grid).
 #pragma once
 
-#include "layout.h"
+#include "raster/layout.h"
 
 // The instance: the grid's width m and height n in cells (4 and 4 compiled in).
 struct lattice_paths_instance {

@@ -8,7 +8,7 @@
 #include "console/program.h"
 #include "console/transcript.h"
 #include "lattice_paths.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "about.h"
 #include "console/program.h"
 #include "console/transcript.h"
-#include "raster.h"
+#include "raster/raster.h"
 #include "self_avoiding_walks.h"
 
 namespace {

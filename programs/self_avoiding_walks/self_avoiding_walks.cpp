@@ -2,7 +2,7 @@
 
 #include "console/output.h"
 #include "console/transcript.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace {
 

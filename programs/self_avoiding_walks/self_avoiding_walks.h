@@ -2,7 +2,7 @@
 // step is up: by symmetry a quarter of all k-step walks (195 for k = 6).
 #pragma once
 
-#include "layout.h"
+#include "raster/layout.h"
 
 // The instance: the number of steps k (6 compiled in).
 struct self_avoiding_walks_instance {

@@ -16,10 +16,19 @@ struct Halving {
 };
 
 std::vector<Halving> halvings;
+std::vector<int> halvings_before;  // the products reported so far
 
-void record(int, int exp1, int, int exp2, int product)
+void record(const arith::halving_step& step)
 {
-    halvings.push_back({exp1, exp2, product});
+    halvings.push_back({step.exp1, step.exp2, step.product});
+    // The step starts from the line before and halves both its exponents.
+    EXPECT_EQ(step.exp1, step.exp1_before / 2);
+    EXPECT_TRUE(step.exp2 == step.exp2_before / 2 || step.exp2 == step.exp2_before / 2 + (step.p - 1) / 2);
+    EXPECT_EQ(step.halved == 1, step.exp2 == step.exp2_before / 2);
+    if (!halvings_before.empty()) {
+        EXPECT_EQ(step.product_before, halvings_before.back());
+    }
+    halvings_before.push_back(step.product);
 }
 
 // The least non-residue by search.
@@ -38,6 +47,7 @@ void expect_roots(int p, int step, int (*root)(int, int, int, arith::halving_rep
         if (!is_square_by_search(a, p))
             continue;
         halvings.clear();
+        halvings_before.clear();
         const int r = root(a, h, p, record);
         ASSERT_EQ(std::int64_t{r} * r % p, a) << a << " mod " << p;
         ASSERT_FALSE(halvings.empty());

@@ -126,11 +126,11 @@ hensel_start_facts() {
 }
 
 # A gallery under SDL's dummy video driver with every wait answered by the
-# key-press shim: GALLERY RUN KEY_PRESSES leaves its standard output in
-# $work/RUN.out and its figures and waits in $work/RUN.log.
+# key-press shim: GALLERY RUN KEY_PRESSES [INSTANCE...] leaves its standard
+# output in $work/RUN.out and its figures and waits in $work/RUN.log.
 run_gallery() {
     # In a sanitizer build the preloaded library comes before ASan's runtime, which is harmless here.
     # Preloaded into the gallery alone, not into timeout, whose exit would write the log too.
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 SDL_VIDEODRIVER=dummy \
-        GALLERY_LOG=$work/$2.log timeout "$limit" env LD_PRELOAD="$3" "$1" </dev/null >"$work/$2.out"
+        GALLERY_LOG=$work/$2.log timeout "$limit" env LD_PRELOAD="$3" "$1" "${@:4}" </dev/null >"$work/$2.out"
 }

@@ -10,7 +10,7 @@
 
 #include "lattice_paths.h"
 #include "picture.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // would not, a first figure that does not fit, and the pages of a count.
 #include <gtest/gtest.h>
 
-#include "layout.h"
+#include "raster/layout.h"
 
 namespace {
 

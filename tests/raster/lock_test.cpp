@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "picture.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 using namespace raster;
 

@@ -13,7 +13,7 @@
 
 #include "capture.h"
 #include "picture.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 using namespace raster;
 

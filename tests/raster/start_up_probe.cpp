@@ -8,7 +8,7 @@
 
 #include <dlfcn.h>
 
-#include "raster.h"
+#include "raster/raster.h"
 
 extern "C" void SDL_Quit(void)
 {

@@ -16,7 +16,7 @@
 
 #include "capture.h"
 #include "picture.h"
-#include "raster.h"
+#include "raster/raster.h"
 #include "self_avoiding_walks.h"
 #include "text.h"
 

@@ -12,7 +12,7 @@
 
 #include "console/program.h"
 #include "picture.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace {
 

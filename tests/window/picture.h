@@ -14,7 +14,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "raster.h"
+#include "raster/raster.h"
 
 struct Picture {
     std::string pixels = std::string(raster::window_width * raster::window_height, '.');  // row after row

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace {
 

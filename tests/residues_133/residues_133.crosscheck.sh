@@ -1,5 +1,5 @@
 # The units, the residues, their count and their squares modulo n = 133 = 7 x 19.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
 n=133
 out=$(transcript "$1")
 # Blocks are separated by an empty line: units, residues with the count, the

@@ -1,2 +1,2 @@
 # sqrt_pow2 on random instances: the square-root programs share one driver.
-exec bash "$(dirname "$0")/root_instances.sh" sqrt_pow2 "$@"
+exec bash "$(dirname "$0")/../crosscheck/root_instances.sh" sqrt_pow2 "$@"

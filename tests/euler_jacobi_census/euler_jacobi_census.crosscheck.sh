@@ -1,5 +1,5 @@
 # The composites examined, phi(N)/2 and each agreement count, against gp.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
 out=$(transcript "$1")
 # One "N count half" row per composite.
 rows=$(echo "$out" | awk '/^  N= / { n = $2 } /^ \*\*\*\* / { print n, $2, $7 }' | sed 's/\*.*//')

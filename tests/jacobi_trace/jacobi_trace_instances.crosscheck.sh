@@ -1,8 +1,8 @@
 # jacobi_trace on random (a/b), a any int and b of every magnitude up to
 # 2^31 - 1: an even b is refused; otherwise the printed symbol is kronecker's
 # and every traced step sign * (a'/b') keeps it.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/random.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
+. "$(dirname "$0")/../crosscheck/random.sh"
 program=$1
 for k in $(seq 100); do
     # Three denominators in four made odd; the fourth keeps its parity.

@@ -1,2 +1,2 @@
 # sqrt_halving_large on random instances: the square-root programs share one driver.
-exec bash "$(dirname "$0")/root_instances.sh" sqrt_halving_large "$@"
+exec bash "$(dirname "$0")/../crosscheck/root_instances.sh" sqrt_halving_large "$@"

@@ -1,2 +1,2 @@
 # sqrt_halving_sieved on random instances: the square-root programs share one driver.
-exec bash "$(dirname "$0")/root_instances.sh" sqrt_halving_sieved "$@"
+exec bash "$(dirname "$0")/../crosscheck/root_instances.sh" sqrt_halving_sieved "$@"

@@ -1,2 +1,2 @@
 # hensel_pow7 on random instances: the square-root programs share one driver.
-exec bash "$(dirname "$0")/root_instances.sh" hensel_pow7 "$@"
+exec bash "$(dirname "$0")/../crosscheck/root_instances.sh" hensel_pow7 "$@"

@@ -1,8 +1,8 @@
 # qr_trial_division on random short ranges up to 998000: which numbers are
 # printed, the count of trial divisors, and every divisor or verdict prime,
 # against gp's factor and isprime.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/random.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
+. "$(dirname "$0")/../crosscheck/random.sh"
 program=$1
 echo 'classes = Set([1, 7, 11, 17, 43, 49, 53, 59]);' >"$facts"
 for k in $(seq 12); do

@@ -1,7 +1,7 @@
 # euler_jacobi_census below random limits: the composites examined, phi(N)/2,
 # every agreement count and the mean ratio, against gp.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/random.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
+. "$(dirname "$0")/../crosscheck/random.sh"
 program=$1
 # Each count is worked out once, whichever limits share its N.
 cat >"$facts" <<'GP'

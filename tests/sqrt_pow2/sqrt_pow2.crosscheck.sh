@@ -1,5 +1,5 @@
 # For each 2^k the four roots printed are all the roots of x^2 = c mod 2^k.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
 out=$(transcript "$1")
 c=$(echo "$out" | sed -n 's/^ EQUATION  X^2 = \([0-9]*\) .*/\1/p')
 need "$c" "the equation"

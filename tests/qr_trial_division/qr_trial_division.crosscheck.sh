@@ -1,5 +1,5 @@
 # Which numbers are printed, the divisor count and every verdict, against gp.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
 out=$(transcript "$1")
 # One "n count divisor" row per printed number, divisor 0 for a prime verdict.
 rows=$(echo "$out" | sed -n \

@@ -1,7 +1,7 @@
 # The first roots are the least root of c = 2 modulo 7 and its negative, with
 # the inverses of their doubles; for each 7^i the two roots printed are all
 # the roots of x^2 = c mod 7^i, from gp's 7-adic roots.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
 c=2
 out=$(transcript "$1")
 {

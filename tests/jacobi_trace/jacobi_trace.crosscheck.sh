@@ -1,5 +1,5 @@
 # (a/b) as printed equals kronecker, and at each traced step sign * (a'/b') is still (a/b).
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
 out=$(transcript "$1")
 read -r a b value < <(echo "$out" | sed -n 's/^ (\([0-9]*\)\/\([0-9]*\)) : \(-\{0,1\}[0-9]*\)$/\1 \2 \3/p')
 need "$value" "the result line"

@@ -1,7 +1,7 @@
 # primes_17_square on random (a, limit), a of every magnitude in its range: the
 # primes listed are exactly the primes 3 <= p <= limit with kronecker(a, p) = 1.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/random.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
+. "$(dirname "$0")/../crosscheck/random.sh"
 program=$1
 parameter_range "$program" a
 a_most=$most

@@ -1,8 +1,8 @@
 # residues_133 on random n: refused exactly when n is not the product of two
 # distinct odd primes with at most 1000 units; otherwise its units, residues,
 # count and squares, against gp.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/random.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
+. "$(dirname "$0")/../crosscheck/random.sh"
 program=$1
 echo 'fits(n) = my(f = factor(n)); n % 2 && #f~ == 2 && f[,2] == [1, 1]~ && eulerphi(n) <= 1000;' >"$facts"
 # Odd n only: an even one is refused at once, by the same rule.

@@ -1,5 +1,5 @@
 # The number printed is the least x in [1, m) with x^2 = a mod m, for a = 5, m = 11.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../crosscheck/lib.sh"
 a=5 m=11
 x=$(transcript "$1" | gp_vector)
 gp_verify <<GP
