@@ -3,11 +3,14 @@
 #include <emscripten.h>
 
 // The page's side is the object Module.page, defined by page.js before the
-// program starts. Its waits return promises: EM_ASYNC_JS unwinds the program's
-// stack, the browser runs its event loop with nothing of the program left on a
-// timer, and the promise's resolution rewinds it. The page's functions are
-// imports of the WebAssembly module; the functions of page.h, which call them,
-// are what links this file into a program.
+// program starts. Its waits return promises. A wait unwinds the program's
+// stack (Asyncify.handleSleep, the functions listed in ASYNCIFY_IMPORTS by
+// CMakeLists.txt), the browser runs its event loop with nothing of the
+// program on a timer, and the promise's resolution rewinds it. When the
+// program's main then returns, nothing of Emscripten's sees its status, so
+// the wait ends the program itself with that status (Asyncify.whenDone), as
+// main's return does without a wait. The functions of page.h, which call the
+// page's, are what links this file into a program.
 
 namespace {
 
@@ -15,10 +18,30 @@ EM_JS(void, js_parameter, (const char* name, int value, int least, int most, con
     Module.page.parameter(UTF8ToString(name), value, least, most, UTF8ToString(meaning));
 });
 
-EM_ASYNC_JS(void, js_pause, (), { await Module.page.pause(); });
+EM_JS(void, js_pause, (), {
+    Asyncify.handleSleep(wakeUp => Module.page.pause().then(() => {
+        Asyncify.whenDone().then(status => {
+            try {
+                exit(status);
+            } catch (e) {
+                handleException(e);
+            }
+        });
+        wakeUp();
+    }));
+});
 
-EM_ASYNC_JS(void, js_gallery_wait, (int page, int pages, int figures), {
-    await Module.page.galleryWait(page, pages, figures);
+EM_JS(void, js_gallery_wait, (int page, int pages, int figures), {
+    Asyncify.handleSleep(wakeUp => Module.page.galleryWait(page, pages, figures).then(() => {
+        Asyncify.whenDone().then(status => {
+            try {
+                exit(status);
+            } catch (e) {
+                handleException(e);
+            }
+        });
+        wakeUp();
+    }));
 });
 
 } // namespace

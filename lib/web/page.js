@@ -81,7 +81,7 @@ var Module = (function () {
     heading.append(`: ${instanceText}`);
     document.title = `${program}: ${instanceText}` + document.title.slice(program.length);
     element('description').textContent = `This page runs your own instance of ${program}: ${instanceText}.`;
-    own.textContent = `Your instance, ${instanceText}, goes through the same compiled checks and code as in a terminal. ` +
+    own.textContent = `Your own instance, ${instanceText}, goes through the same compiled checks and code as in a terminal. ` +
       'What follows describes the instance that the program runs by default, without values in the address.';
     own.hidden = false;
   }
@@ -126,62 +126,96 @@ var Module = (function () {
 
   // Standard output, one element a line in the transcript, so that a long
   // line wraps with a hanging indent of its own; its text is exactly what the
-  // program wrote. With --explain, a line that begins with the explanation's
-  // mark is no part of the transcript: on a console page it stands under the
-  // line it explains, in an element whose text is drawn from an attribute
-  // (so that the transcript's text and a copy of it stay the exact output);
-  // on a gallery page it joins the caption of the page being drawn.
+  // program wrote. With --explain, the lines that begin with the
+  // explanation's mark are no part of the transcript: taking them out, with
+  // the line break that comes before each, gives back the transcript (as
+  // lib/console/transcript.h writes them). So a transcript line's break is
+  // held back until the next transcript line comes, or the program waits or
+  // ends with a line of its own. On a console page an explanation stands
+  // under the line it explains, in an element whose text is drawn from an
+  // attribute (so that the transcript's text and a copy of it stay the exact
+  // output); on a gallery page it joins the caption of the page being drawn.
   let captionLines = [];
   const view = (() => {
-    let line = '';
-    let open = null;
-    function lineElement() {
+    let line = '';       // the line being received
+    let open = null;     // its element, once shown
+    let last = null;     // the last complete transcript line's element
+    let held = false;    // whether its line break is held back
+    let note = null;     // the explanation being received, once shown
+    function commit() {
+      if (held) {
+        last.textContent += '\n';
+        held = false;
+      }
+    }
+    function transcriptLine(text, complete) {
       if (open === null) {
+        commit();
         open = document.createElement('span');
         open.className = 'line';
         transcript.append(open);
         transcript.hidden = false;
       }
-      return open;
+      open.textContent = complete && !explaining ? text + '\n' : text;
+      if (complete) {
+        last = open;
+        held = explaining;
+        open = null;
+      }
+    }
+    function explanationLine(text, complete) {
+      if (open !== null) {
+        open.remove();
+        open = null;
+      }
+      if (note === null && gallery) {
+        const lines = captionLines;
+        const index = lines.push('') - 1;
+        note = {set: value => { lines[index] = value; }};
+      } else if (note === null) {
+        const element = document.createElement('span');
+        element.className = 'explanation';
+        element.lang = 'en';
+        transcript.append(element);
+        note = {set: value => { element.dataset.text = value; }};
+      }
+      note.set(text);
+      if (complete)
+        note = null;
+    }
+    function isExplanation(text) {
+      return explaining && text.startsWith(EXPLANATION);
     }
     // A line that may yet turn out to be an explanation is held back.
     function undecided() {
       return explaining && (line.length < EXPLANATION.length ? EXPLANATION.startsWith(line) : line.startsWith(EXPLANATION));
     }
-    function complete(text) {
-      if (explaining && text.startsWith(EXPLANATION)) {
-        const explanation = text.slice(EXPLANATION.length, -1);
-        if (open !== null)
-          open.remove();
-        if (gallery) {
-          captionLines.push(explanation);
-        } else {
-          const note = document.createElement('span');
-          note.className = 'explanation';
-          note.lang = 'en';
-          note.dataset.text = explanation;
-          transcript.append(note);
-        }
-      } else {
-        lineElement().textContent = text;
-      }
-      open = null;
-    }
     return {
       take(text) {
         let start = 0;
         for (let end; (end = text.indexOf('\n', start)) >= 0; start = end + 1) {
-          complete(line + text.slice(start, end + 1));
+          const complete = line + text.slice(start, end);
           line = '';
+          if (isExplanation(complete))
+            explanationLine(complete.slice(EXPLANATION.length), true);
+          else
+            transcriptLine(complete, true);
         }
         line += text.slice(start);
-        if (line !== '' && !undecided())
-          lineElement().textContent = line;
+        if (isExplanation(line))
+          explanationLine(line.slice(EXPLANATION.length), false);
+        else if (line !== '' && !undecided())
+          transcriptLine(line, false);
       },
-      // At a wait and at the end, what has come is shown as it is.
+      // At a wait or the end, what has come is shown as it stands: no
+      // explanation of a line already out follows it.
       settle() {
-        if (line !== '')
-          lineElement().textContent = line;
+        if (isExplanation(line))
+          explanationLine(line.slice(EXPLANATION.length), false);
+        else if (line !== '')
+          transcriptLine(line, false);
+        else
+          commit();
       },
     };
   })();
@@ -251,7 +285,8 @@ var Module = (function () {
     canvas.getContext('2d', {willReadFrequently: true});
   } else {
     document.addEventListener('keydown', event => {
-      if (deliberate(event) && !event.target.closest(CONTROLS) && answerWait(event))
+      const control = event.target instanceof Element && event.target.closest(CONTROLS);
+      if (deliberate(event) && !control && answerWait(event))
         event.preventDefault();
     });
   }
@@ -380,7 +415,7 @@ var Module = (function () {
     body.dataset.pages = String(pages);
     element('page-number').textContent = `page ${page} of ${pages}`;
     const count = figures === 1 ? '1 figure' : `${figures} figures`;
-    element('figures').textContent = count;
+    element('figures').textContent = `, ${count}`;
     canvas.setAttribute('aria-label', `${program}${pairs.length ? ` (${instanceText})` : ''}, page ${page} of ${pages}: ${count}.`);
     const caption = element('caption');
     caption.textContent = captionLines.join(' ');
@@ -436,6 +471,7 @@ var Module = (function () {
     onAbort() {
       out.end();
       err.end();
+      view.settle();
       answer = null;
       setState('aborted', 'Stopped on an error: the browser\'s console says which.');
       again.hidden = false;
