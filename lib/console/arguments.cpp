@@ -49,8 +49,9 @@ std::string usage(const descriptor& program)
 void print_help(const descriptor& program)
 {
     std::printf("usage: %s\n", usage(program).c_str());
+    const char* explained = program.kind == program_kind::gallery ? "chaque page est suivie" : "chaque ligne est suivie";
     if (program.parameters.empty()) {
-        std::printf("\nAvec --explain, chaque page est suivie de son explication (en anglais).\n");
+        std::printf("\nAvec --explain, %s de son explication (en anglais).\n", explained);
         return;
     }
     std::printf("       %s", program.name);
@@ -62,7 +63,7 @@ void print_help(const descriptor& program)
                     p.value);
     std::printf("\nConditions: %s\n", program.conditions);
     std::printf("\nSans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n");
-    std::printf("Avec --explain, chaque ligne est suivie de son explication (en anglais).\n");
+    std::printf("Avec --explain, %s de son explication (en anglais).\n", explained);
 }
 
 // The about text on one line: each run of blanks and line breaks becomes one blank.

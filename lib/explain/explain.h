@@ -10,6 +10,12 @@
 
 namespace explain {
 
+// printf into a string, for the pieces of an explanation line.
+[[gnu::format(printf, 1, 2)]] std::string text(const char* format, ...);
+
+// A number as a claim writes it: a minus sign U+2212, never "-".
+std::string number(long long x);
+
 // x as a residue modulo p is written in a claim: p - 1 as "−1".
 std::string residue(int x, int p);
 

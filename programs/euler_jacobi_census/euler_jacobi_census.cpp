@@ -7,10 +7,13 @@
 
 #include "arith/arith.h"
 #include "console/transcript.h"
+#include "explain/explain.h"
 
 int current_n;
 
 namespace {
+
+using explain::text;
 
 // What the explanation of a line tells besides the count, as agreement_count
 // meets it for its n: the agreeing bases that share a factor with n (their
@@ -20,20 +23,6 @@ int first_shared_agreement;
 int first_disagreement;
 int first_disagreement_symbol;
 int first_disagreement_power;
-
-// printf into a string, for the pieces of an explanation line.
-[[gnu::format(printf, 1, 2)]] std::string text(const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::va_list copy;
-    va_copy(copy, arguments);
-    std::string result(static_cast<std::size_t>(std::vsnprintf(nullptr, 0, format, copy)), '\0');
-    va_end(copy);
-    std::vsnprintf(result.data(), result.size() + 1, format, arguments);
-    va_end(arguments);
-    return result;
-}
 
 // A Jacobi symbol's value, with U+2212 for the minus sign.
 const char* symbol_text(int symbol)

@@ -7,8 +7,11 @@
 
 #include "arith/arith.h"
 #include "console/transcript.h"
+#include "explain/explain.h"
 
 namespace {
+
+using explain::text;
 
 // The explanation of a step needs what arith::jacobi does not report: the
 // factors 2 it stripped and the laws that changed the sign. Both follow from
@@ -19,26 +22,6 @@ int pair_a;
 int pair_b;
 int pair_sign;
 bool first_pair;
-
-// printf into a string, for the pieces of an explanation line.
-[[gnu::format(printf, 1, 2)]] std::string text(const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::va_list copy;
-    va_copy(copy, arguments);
-    std::string result(static_cast<std::size_t>(std::vsnprintf(nullptr, 0, format, copy)), '\0');
-    va_end(copy);
-    std::vsnprintf(result.data(), result.size() + 1, format, arguments);
-    va_end(arguments);
-    return result;
-}
-
-// An integer as the explanations write it, with U+2212 for a minus sign.
-std::string number_text(long long x)
-{
-    return x < 0 ? text("\xE2\x88\x92%lld", -x) : text("%lld", x);
-}
 
 // A mod m in [0, m), m >= 1.
 int residue(long long x, int m)
@@ -62,7 +45,7 @@ std::string power_of_two_text(int t)
 // "(a/b)" of the instance, the symbol every line keeps.
 std::string instance_symbol_text()
 {
-    return text("(%s/%d)", number_text(instance_a).c_str(), instance_b);
+    return text("(%s/%d)", explain::number(instance_a).c_str(), instance_b);
 }
 
 // The first line of an explanation: where the numerator came from when a was
@@ -71,7 +54,7 @@ std::string reduction_prefix(int reduced)
 {
     if (!first_pair || instance_a == reduced)
         return "";
-    return text("%s \xE2\x89\xA1 %d (mod %d) brings the numerator into [0, %d); ", number_text(instance_a).c_str(),
+    return text("%s \xE2\x89\xA1 %d (mod %d) brings the numerator into [0, %d); ", explain::number(instance_a).c_str(),
         reduced, instance_b, instance_b);
 }
 
@@ -81,7 +64,7 @@ void explain_twos(int x, int t, int odd, int b, int sign_before, int sign_after)
     const std::string prefix = reduction_prefix(x);
     if (t == 0) {
         console::explain("%s%d is odd: no factor 2 to strip, the sign stays %s.", prefix.c_str(), x,
-            number_text(sign_before).c_str());
+            explain::number(sign_before).c_str());
         return;
     }
     const int two = symbol_of_two(b);
@@ -91,8 +74,8 @@ void explain_twos(int x, int t, int odd, int b, int sign_before, int sign_after)
     effect += sign_after == sign_before ? " leaves the sign " : " flips the sign to ";
     console::explain(
         "%s%d = %s \xC2\xB7 %d and %d \xE2\x89\xA1 %d (mod 8), so (2/%d) = %s by the supplementary law: %s%s.",
-        prefix.c_str(), x, power_of_two_text(t).c_str(), odd, b, b % 8, b, number_text(two).c_str(), effect.c_str(),
-        number_text(sign_after).c_str());
+        prefix.c_str(), x, power_of_two_text(t).c_str(), odd, b, b % 8, b, explain::number(two).c_str(), effect.c_str(),
+        explain::number(sign_after).c_str());
 }
 
 // Reciprocity for the odd pair (odd/b): (odd/b) = (b/odd), or its opposite
@@ -103,12 +86,12 @@ void explain_reciprocity(int odd, int b, int sign)
         console::explain(
             "%d \xE2\x89\xA1 3 (mod 4) and %d \xE2\x89\xA1 3 (mod 4): by reciprocity (%d/%d) is minus (%d/%d), "
             "the sign becomes %s.",
-            odd, b, odd, b, b, odd, number_text(sign).c_str());
+            odd, b, odd, b, b, odd, explain::number(sign).c_str());
         return;
     }
     const int one_mod_four = odd % 4 == 1 ? odd : b;
     console::explain("%d \xE2\x89\xA1 1 (mod 4): by reciprocity (%d/%d) equals (%d/%d), the sign stays %s.",
-        one_mod_four, odd, b, b, odd, number_text(sign).c_str());
+        one_mod_four, odd, b, b, odd, explain::number(sign).c_str());
 }
 
 // One reciprocity step: the sign so far and the new pair.
@@ -128,7 +111,7 @@ void print_step(int sign, int a, int b)
                 pair_b, pair_b / b, b, b, pair_b, pair_a, b);
         else
             console::explain("%d = %d \xC2\xB7 %d + %d: (%d/%d) is (%d/%d), so %s is %s times (%d/%d).", pair_b,
-                pair_b / b, b, a, pair_b, b, a, b, instance_symbol_text().c_str(), number_text(sign).c_str(), a, b);
+                pair_b / b, b, a, pair_b, b, a, b, instance_symbol_text().c_str(), explain::number(sign).c_str(), a, b);
     }
     pair_a = a;
     pair_b = b;
@@ -141,16 +124,16 @@ void explain_last_pair(int symbol)
 {
     const std::string prefix = reduction_prefix(pair_a);
     const std::string whole = instance_symbol_text();
-    const std::string value = number_text(symbol);
+    const std::string value = explain::number(symbol);
     if (pair_a == 0 && first_pair) {
         console::explain("%s \xE2\x89\xA1 0 (mod %d): %d divides the numerator, so %s = 0.",
-            number_text(instance_a).c_str(), instance_b, instance_b, whole.c_str());
+            explain::number(instance_a).c_str(), instance_b, instance_b, whole.c_str());
         return;
     }
     if (pair_a == 0) {
         // The reduction keeps the common factors: the last denominator is gcd(a, b).
         console::explain("%s \xE2\x89\xA1 0 (mod %d) and %d \xE2\x89\xA1 0 (mod %d): a shared factor, so %s = 0.",
-            number_text(instance_a).c_str(), pair_b, instance_b, pair_b, whole.c_str());
+            explain::number(instance_a).c_str(), pair_b, instance_b, pair_b, whole.c_str());
         return;
     }
     if (pair_a == 1 && first_pair) {
@@ -171,17 +154,17 @@ void explain_last_pair(int symbol)
     const int two = symbol_of_two(pair_b);
     if (t == 1)
         console::explain("%s%d \xE2\x89\xA1 %d (mod 8), so (2/%d) = %s by the supplementary law.", prefix.c_str(),
-            pair_b, pair_b % 8, pair_b, number_text(two).c_str());
+            pair_b, pair_b % 8, pair_b, explain::number(two).c_str());
     else
         console::explain(
             "%s%d = 2^%d and %d \xE2\x89\xA1 %d (mod 8): (2/%d) = %s by the supplementary law, and (%d/%d) is "
             "(2/%d) to the power %d.",
-            prefix.c_str(), pair_a, t, pair_b, pair_b % 8, pair_b, number_text(two).c_str(), pair_a, pair_b, pair_b, t);
+            prefix.c_str(), pair_a, t, pair_b, pair_b % 8, pair_b, explain::number(two).c_str(), pair_a, pair_b, pair_b, t);
     if (first_pair)
         console::explain("No reciprocity step is needed: %s = %s.", whole.c_str(), value.c_str());
     else
-        console::explain("The sign so far, %s, times %s: %s = %s.", number_text(pair_sign).c_str(),
-            number_text(t % 2 == 1 ? two : 1).c_str(), whole.c_str(), value.c_str());
+        console::explain("The sign so far, %s, times %s: %s = %s.", explain::number(pair_sign).c_str(),
+            explain::number(t % 2 == 1 ? two : 1).c_str(), whole.c_str(), value.c_str());
 }
 
 // What the symbol says of a as a square modulo b.
@@ -189,7 +172,7 @@ void explain_meaning(int symbol)
 {
     if (symbol == 0)
         return;
-    const std::string a_text = number_text(instance_a);
+    const std::string a_text = explain::number(instance_a);
     const int b = instance_b;
     if (arith::is_prime(b)) {
         console::explain("%d is prime, so this is the Legendre symbol: %s is %sa square modulo %d.", b, a_text.c_str(),

@@ -12,7 +12,7 @@ struct lattice_paths_instance {
 
 // The largest grid: a side of at most 7 cells and m + n <= 10, so that a figure
 // stays readable at 10 pixels a cell and the C(m + n, m) <= C(10, 5) = 252
-// paths take at most three pages of the 800 x 600 window.
+// paths take at most three pages of the window.
 constexpr int SIDE_MAX = 7;
 constexpr int STEPS_MAX = 10;
 

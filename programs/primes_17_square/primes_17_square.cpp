@@ -7,22 +7,11 @@
 
 #include "arith/arith.h"
 #include "console/transcript.h"
+#include "explain/explain.h"
 
 namespace {
 
-// printf into a string, for the pieces of an explanation line.
-[[gnu::format(printf, 1, 2)]] std::string text(const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::va_list copy;
-    va_copy(copy, arguments);
-    std::string result(static_cast<std::size_t>(std::vsnprintf(nullptr, 0, format, copy)), '\0');
-    va_end(copy);
-    std::vsnprintf(result.data(), result.size() + 1, format, arguments);
-    va_end(arguments);
-    return result;
-}
+using explain::text;
 
 // "number^((p-1)/2) = r (mod p)" for the odd prime p, the power taken from
 // number reduced modulo p (its value is the same).

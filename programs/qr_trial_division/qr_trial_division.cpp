@@ -9,10 +9,13 @@
 
 #include "arith/arith.h"
 #include "console/transcript.h"
+#include "explain/explain.h"
 
 const int qr15_residues[8] = {1, 7, 11, 17, 43, 49, 53, 59};
 
 namespace {
+
+using explain::text;
 
 // Marks the primes j < limit in the eight classes (entry 1 is 0: 1 is never marked).
 void mark_candidates(std::span<int> table, int limit)
@@ -43,20 +46,6 @@ int smallest_candidate_divisor(std::span<const int> table, int n, int limit)
 
 // U+2212, the minus sign of the explanations.
 constexpr char minus_sign[] = "\xE2\x88\x92";
-
-// printf into a string, for the pieces of an explanation line.
-[[gnu::format(printf, 1, 2)]] std::string text(const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::va_list copy;
-    va_copy(copy, arguments);
-    std::string result(static_cast<std::size_t>(std::vsnprintf(nullptr, 0, format, copy)), '\0');
-    va_end(copy);
-    std::vsnprintf(result.data(), result.size() + 1, format, arguments);
-    va_end(arguments);
-    return result;
-}
 
 // The eight classes of qr15_residues, r and 60 - r for its first four r,
 // as the explanations name them: "±1, ±7, ±11, ±17" (U+00B1).

@@ -9,7 +9,7 @@ struct self_avoiding_walks_instance {
     int k;
 };
 
-// The longest walks: k = 7 gives 543 walks in seven pages of the 800 x 600
+// The longest walks: k = 7 gives 543 walks in seven pages of the
 // window at 5 pixels a step; k = 8 would give 1479 walks in 17 pages, more than
 // a user pages through.
 constexpr int WALK_STEPS_MAX = 7;

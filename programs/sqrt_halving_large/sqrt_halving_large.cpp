@@ -8,10 +8,6 @@
 
 namespace {
 
-using explain::congruence;
-using explain::power;
-using explain::residue;
-
 // One halving: the two exponents and the product they give.
 void print_halving(const arith::halving_step& s)
 {
@@ -39,7 +35,7 @@ void explain_task(int a, int p)
 {
     console::explain("We seek a square root of %d modulo %d by exponent halving, for a prime modulus that is 1 modulo "
                      "4: %s.",
-                     a, p, congruence(std::to_string(p), std::to_string(p % 4), 4).c_str());
+                     a, p, explain::congruence(std::to_string(p), std::to_string(p % 4), 4).c_str());
 }
 
 } // namespace

@@ -8,10 +8,6 @@
 
 namespace {
 
-using explain::congruence;
-using explain::power;
-using explain::residue;
-
 // One halving: the two exponents and the product they give.
 void print_halving(const arith::halving_step& s)
 {
@@ -71,7 +67,7 @@ void explain_no_choice(std::span<const int> table, int start_index)
                          count, last, start_index, table[last], table[last] / 256);
     else if (count > 0)
         console::explain("None of the %d primes the sieve lists is 1 modulo 256; the largest: %s.", count,
-                         congruence(std::to_string(table[count - 1]), std::to_string(table[count - 1] % 256), 256)
+                         explain::congruence(std::to_string(table[count - 1]), std::to_string(table[count - 1] % 256), 256)
                              .c_str());
     else
         console::explain("The sieve lists no prime, so there is none to choose.");
@@ -87,7 +83,7 @@ void halving_transcript(int p, int a, const prime_choice* choice)
             explain_choice(*choice, p);
         console::explain("We seek a square root of %d modulo %d by exponent halving, for a prime modulus that is 1 "
                          "modulo 4: %s.",
-                         a, p, congruence(std::to_string(p), std::to_string(p % 4), 4).c_str());
+                         a, p, explain::congruence(std::to_string(p), std::to_string(p % 4), 4).c_str());
     }
     console::print("   a = %d\n\n", a);
     if (p % 4 == 3) {
@@ -95,7 +91,7 @@ void halving_transcript(int p, int a, const prime_choice* choice)
         if (console::explaining())
             console::explain("%s and %d − 1 = 2 · %d: the exponent of a is odd from the start, so the halving "
                              "cannot begin (the test is modulo 4, despite the [8]).",
-                             congruence(std::to_string(p), "3", 4).c_str(), p, (p - 1) / 2);
+                             explain::congruence(std::to_string(p), "3", 4).c_str(), p, (p - 1) / 2);
         return;
     }
     if (arith::euler_criterion(a, p) == -1) {

@@ -8,10 +8,6 @@
 
 namespace {
 
-using explain::congruence;
-using explain::power;
-using explain::residue;
-
 // One halving: the two exponents and the product they give.
 void print_halving(const arith::halving_step& s)
 {
@@ -30,7 +26,7 @@ void run_sqrt_halving_small(const sqrt_halving_small_instance& instance)
     if (console::explaining())
         console::explain("We seek a square root of %d modulo %d by exponent halving, for a prime modulus that is 1 "
                          "modulo 4: %s.",
-                         a, p, congruence(std::to_string(p), std::to_string(p % 4), 4).c_str());
+                         a, p, explain::congruence(std::to_string(p), std::to_string(p % 4), 4).c_str());
     console::print("   a = %d\n\n", a);
     if (arith::euler_criterion(a, p) == -1) {
         console::print(" %d n'est pas un carre ", a);

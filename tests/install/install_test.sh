@@ -20,6 +20,7 @@
 #   keys (tests/window/real_window.sh).
 set -u
 way=$1 root=$2 build=$3 tools=$4 version=$5
+. "$root/scripts/catalogue.sh"
 read -ra programs <<<"$6"
 read -ra galleries <<<"$7"
 . "$root/tests/install/pages.sh"
@@ -201,7 +202,7 @@ for name in "${programs[@]}"; do
         fail "installed $name --parameters failed"
         continue
     fi
-    description=$(name=$name awk -F '\t' '$1 == ENVIRON["name"] { print $3 }' "$root/programs/catalogue.tsv")
+    description=$(catalogue_description "$name")
     check_page "$page" "$work/$name.parameters" "$description" || status=1
     found=$(env -u MANPATH PATH="$tree/bin:/usr/bin:/bin" timeout 20 man -w "$name" 2>&1)
     [ "$found" = "$page" ] || fail "man -w $name finds '$found', not $page"

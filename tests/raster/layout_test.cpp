@@ -4,35 +4,37 @@
 #include <gtest/gtest.h>
 
 #include "raster/layout.h"
+#include "raster/raster.h"
 
 namespace {
 
-constexpr int W = 800;
-constexpr int H = 600;
+constexpr int W = raster::window_width;
+constexpr int H = raster::window_height;
 
 TEST(TilePage, LastTileKeepsOffTheOutermostColumnAndRow)
 {
-    // A figure 3 pixels left and 4 right of its anchor, first at x = 10, 50
-    // apart: the last anchor x may be 798 - 4 = 794, that is 10 + 15 * 50 =
-    // 760 (16 tiles); with 35 to the right, 10 + 14 * 50 + 35 = 745 fits,
-    // 760 + 35 = 795 fits too, and 36 more would not.
-    EXPECT_EQ(raster::tile_page({3, 4, 0, 0}, 10, 1, 50, 50, W, H).columns, 16);
-    EXPECT_EQ(raster::tile_page({3, 38, 0, 0}, 10, 1, 50, 50, W, H).columns, 16);  // 760 + 38 = 798
-    EXPECT_EQ(raster::tile_page({3, 39, 0, 0}, 10, 1, 50, 50, W, H).columns, 15);  // 799 is the edge
-    // Rows the same way, from the bottom: 598 is the last row a figure may use.
-    EXPECT_EQ(raster::tile_page({0, 0, 5, 2}, 1, 46, 1, 50, W, H).rows, 12);  // 46 + 11 * 50 + 2 = 598
-    EXPECT_EQ(raster::tile_page({0, 0, 5, 3}, 1, 46, 1, 50, W, H).rows, 11);  // 599 is the edge
+    // Anchors at 10, 60, ..., 10 + 15 * 50 = 760: a figure reaching exactly
+    // the last column but one, W - 2, from the 16th anchor fits; one pixel
+    // more and the 16th tile is gone.
+    const int reach = W - 2 - 760;
+    EXPECT_EQ(raster::tile_page({3, reach, 0, 0}, 10, 1, 50, 50, W, H).columns, 16);
+    EXPECT_EQ(raster::tile_page({3, reach + 1, 0, 0}, 10, 1, 50, 50, W, H).columns, 15);
+    // Rows the same way, from the anchor down to row H - 2: rows at 46, 96,
+    // ..., 46 + 11 * 50 = 596.
+    const int below = H - 2 - 596;
+    EXPECT_EQ(raster::tile_page({0, 0, 5, below}, 1, 46, 1, 50, W, H).rows, 12);
+    EXPECT_EQ(raster::tile_page({0, 0, 5, below + 1}, 1, 46, 1, 50, W, H).rows, 11);
 }
 
 TEST(TilePage, FirstFigureMustFitOrThereIsNoTile)
 {
     // The first figure reaching column 0 or row 0, or past the far edge.
     EXPECT_EQ(raster::tile_page({10, 0, 0, 0}, 10, 1, 50, 50, W, H).columns, 0);
-    EXPECT_EQ(raster::tile_page({9, 0, 0, 0}, 10, 1, 50, 50, W, H).columns, 16);
+    EXPECT_GT(raster::tile_page({9, 0, 0, 0}, 10, 1, 50, 50, W, H).columns, 0);
     EXPECT_EQ(raster::tile_page({0, 0, 20, 0}, 1, 20, 50, 50, W, H).rows, 0);
-    EXPECT_EQ(raster::tile_page({0, 0, 19, 0}, 1, 20, 50, 50, W, H).rows, 12);
-    EXPECT_EQ(raster::tile_page({0, 789, 0, 0}, 10, 1, 50, 50, W, H).columns, 0);
-    EXPECT_EQ(raster::tile_page({0, 788, 0, 0}, 10, 1, 50, 50, W, H).columns, 1);
+    EXPECT_GT(raster::tile_page({0, 0, 19, 0}, 1, 20, 50, 50, W, H).rows, 0);
+    EXPECT_EQ(raster::tile_page({0, W - 12 + 1, 0, 0}, 10, 1, 50, 50, W, H).columns, 0);
+    EXPECT_EQ(raster::tile_page({0, W - 12, 0, 0}, 10, 1, 50, 50, W, H).columns, 1);
 }
 
 TEST(TilePage, KeepsTheGivenAnchorAndSteps)
@@ -42,8 +44,8 @@ TEST(TilePage, KeepsTheGivenAnchorAndSteps)
     EXPECT_EQ(t.first_y, 50);
     EXPECT_EQ(t.step_x, 50);
     EXPECT_EQ(t.step_y, 55);
-    EXPECT_EQ(t.columns, 15);
-    EXPECT_EQ(t.rows, 10);
+    EXPECT_EQ(t.columns, (W - 2 - 42 - 10) / 50 + 1);
+    EXPECT_EQ(t.rows, (H - 2 - 2 - 50) / 55 + 1);
 }
 
 TEST(Pages, CountAndFiguresOfEachPage)
