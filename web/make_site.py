@@ -6,9 +6,9 @@ WebAssembly inlined) taken from the web build.
     make_site.py BUILD_DIR SITE_DIR
 
 A console page holds the transcript block and the pause's button; a gallery
-page the canvas and the number of its pages, the number of reference pages its
-tests compare with (tests/<name>/<name>.page<N>.txt). A malformed or missing
-input ends it with one line naming it, and status 1.
+page the canvas and its controls (the program tells the page its pages as it
+draws them). A malformed or missing input ends it with one line naming it, and
+status 1.
 """
 import html
 import pathlib
@@ -62,15 +62,6 @@ def inline_script(path):
     return text
 
 
-def gallery_pages(name):
-    count = 0
-    while (ROOT / 'tests' / name / f'{name}.page{count + 1}.txt').is_file():
-        count += 1
-    if count == 0:
-        raise Malformed(f'{name} has no reference page under tests/{name}/')
-    return count
-
-
 def make_site(build, site):
     """Every page made before any is written: a fault leaves no partial site."""
     pages = {}
@@ -82,11 +73,10 @@ def make_site(build, site):
     rows = []
     for name, kind, description in catalogue.programs():
         about = ' '.join(read(ROOT / 'programs' / name / 'about').split())
-        attributes = f' data-pages="{gallery_pages(name)}"' if kind == 'gallery' else ''
         text = page.substitute(
             head=head.substitute(title=f'{name} · {SUITE}', style=style).rstrip('\n'),
-            name=name, suite=SUITE, description=html.escape(description), about=html.escape(about),
-            body_attributes=attributes, main=parts[kind].rstrip('\n'), page_script=page_script,
+            name=name, kind=kind, suite=SUITE, description=html.escape(description), about=html.escape(about),
+            main=parts[kind].rstrip('\n'), page_script=page_script,
             program_script=inline_script(build / 'programs' / name / f'{name}.js'))
         pages[f'{name}.html'] = text
         rows.append(f'<tr><td><a href="{name}.html"><code>{name}</code></a></td><td>{kind}</td>'

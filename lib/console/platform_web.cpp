@@ -4,15 +4,12 @@
 #include "parameters.h"
 
 // Standard input is at end of file there (the page cannot hand a key to a
-// read that must return at once), so the pause waits on the page instead: it
-// sleeps, giving control back to the browser, until a key is pressed or the
-// page's "continue" button is clicked.
+// read that must return at once), so the pause waits on the page instead,
+// which gives control back to the browser until a key is pressed or the
+// page's Continue button is clicked.
 void wait_for_key()
 {
-    page_waiting(0);
-    while (!page_key_taken())
-        page_yield();
-    page_running();
+    page_pause();
 }
 
 // The page shows explanations in a style of its own.
@@ -22,7 +19,7 @@ bool terminal_dims_text()
 }
 
 // On the web page, each parameter becomes one field of the instance form,
-// bounded by its range; the page fills it from its address or the default.
+// labelled with its range; the page fills it from its address or the default.
 void show_parameters(std::span<const console::parameter> parameters)
 {
     for (const console::parameter& p : parameters)

@@ -12,6 +12,10 @@ namespace raster {
 bool lock_screen();
 void unlock_screen(bool locked);
 
+// What show_figure is by default: the figure just drawn shown (SDL_Flip); in
+// a browser, also counted for the page's text about the canvas.
+void flip_screen();
+
 // What follows the gallery's SDL_main in main (main.cpp).
 void shut_down();
 

@@ -103,6 +103,16 @@ void unlock_screen(bool locked)
         SDL_UnlockSurface(screen);
 }
 
+void flip_screen()
+{
+    SDL_Flip(screen);
+}
+
+void set_title(const char* title)
+{
+    SDL_WM_SetCaption(title, title);
+}
+
 bool open_window(const char* program)
 {
     // Same pixels as the OpenGL-backed default, a fraction of its time and memory; a user's setting wins.

@@ -1,7 +1,7 @@
 // The toolkit in a browser: SDL's port draws into the page's canvas (the page
 // sets Module.canvas, SDL_SetVideoMode gives it the window's size), and a
-// wait polls SDL's events, sleeping between polls so that the browser can
-// show the page and deliver the key.
+// wait is the page's (page.h): the page, not SDL's port, takes the keys,
+// clicks and touches, and the program sleeps until the page answers.
 //
 // The canvas's pixel memory is a copy: the first SDL_LockSurface copies the
 // whole canvas into it and the last SDL_UnlockSurface copies it back. Locking
@@ -10,6 +10,9 @@
 // show_screen: two copies a page. SDL_FillRect paints the canvas itself, so
 // the screen is cleared only while no lock is held: right after open_window
 // or after a wait.
+#include <cstdio>
+#include <cstring>
+
 #include "web/page.h"
 #include "platform.h"
 #include "raster/raster.h"
@@ -19,7 +22,11 @@ namespace raster {
 namespace {
 
 bool held = false;
-int pages_shown = 0;
+// The page on the screen and the number of pages, as the gallery's title
+// names them, and the figures shown since the last wait.
+int page_number = 0;
+int page_total = 0;
+int figures_shown = 0;
 
 // Copies the pixel memory to the canvas and releases the lock the drawing
 // took; the next store locks again.
@@ -44,6 +51,24 @@ bool lock_screen()
 
 void unlock_screen(bool) {}
 
+void flip_screen()
+{
+    SDL_Flip(screen);
+    ++figures_shown;
+}
+
+// The page has a heading of its own: only the title's "page I of N" is kept.
+void set_title(const char* title)
+{
+    const char* colon = std::strrchr(title, ':');
+    int page = 0;
+    int pages = 0;
+    if (colon != nullptr && std::sscanf(colon, ": page %d of %d", &page, &pages) == 2) {
+        page_number = page;
+        page_total = pages;
+    }
+}
+
 bool open_window(const char* program)
 {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -53,20 +78,11 @@ bool open_window(const char* program)
     return set_window_mode(program);
 }
 
-// A click on the canvas counts as a key: on a phone there is no keyboard.
 void wait_key_or_quit()
 {
     show_screen();
-    page_waiting(++pages_shown);
-    for (;;) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) == 1)
-            if (event.type == SDL_KEYDOWN || event.type == SDL_QUIT || event.type == SDL_MOUSEBUTTONDOWN) {
-                page_running();
-                return;
-            }
-        page_yield();
-    }
+    page_gallery_wait(page_number, page_total, figures_shown);
+    figures_shown = 0;
 }
 
 // SDL_Quit is left out: the port ignores it, and the canvas keeps the last

@@ -31,7 +31,9 @@ bool open_window(const char* program);
 extern void (*show_figure)();
 extern void (*wait_page)();
 
-// The window's title, shown in its frame (on a web page, the page's title).
+// The window's title, shown in its frame. A gallery's title ends with
+// "page I of N", the page on the screen and the number of pages: a web page,
+// which has no frame, shows those two numbers beside its canvas instead.
 void set_title(const char* title);
 
 // Pixel (x, y) is the 32-bit word x of row y, rows pitch bytes apart. No
@@ -57,7 +59,8 @@ void draw_circle(int cx, int cy, int radius, Uint32 colour);
 // Returns on the first key press or quit request; every other event is
 // dropped, after an expose event has shown the page again. An error of
 // SDL_WaitEvent also ends the wait. In a browser the screen is shown on the
-// canvas first, and a click on it counts as a key.
+// canvas first, and the page answers the wait (page.h): a key on the focused
+// canvas, a click on it or on its Next page button.
 void wait_key_or_quit();
 
 // The stores of draw_line, in order: visit(x, y) for each.

@@ -18,21 +18,7 @@ bool set_window_mode(const char* program)
     return screen != nullptr;
 }
 
-namespace {
-
-void flip_screen()
-{
-    SDL_Flip(screen);
-}
-
-} // namespace
-
 void (*show_figure)() = flip_screen;
 void (*wait_page)() = wait_key_or_quit;
-
-void set_title(const char* title)
-{
-    SDL_WM_SetCaption(title, title);
-}
 
 } // namespace raster

@@ -3,22 +3,60 @@
 #include <emscripten.h>
 
 // The page's side is the object Module.page, defined by page.js before the
-// program starts.
+// program starts. Its waits return promises. A wait unwinds the program's
+// stack (Asyncify.handleSleep, the functions listed in ASYNCIFY_IMPORTS by
+// CMakeLists.txt), the browser runs its event loop with nothing of the
+// program on a timer, and the promise's resolution rewinds it. When the
+// program's main then returns, nothing of Emscripten's sees its status, so
+// the wait ends the program itself with that status (Asyncify.whenDone), as
+// main's return does without a wait. The functions of page.h, which call the
+// page's, are what links this file into a program.
 
 namespace {
-// A key is answered within a frame, and a waiting page costs the browser next
-// to nothing.
-constexpr unsigned yield_milliseconds = 10;
-} // namespace
 
-EM_JS(void, page_running, (), { Module.page.running(); });
-EM_JS(void, page_waiting, (int gallery_page), { Module.page.waiting(gallery_page); });
-EM_JS(bool, page_key_taken, (), { return Module.page.takeKey() ? 1 : 0; });
-EM_JS(void, page_parameter, (const char* name, int value, int least, int most, const char* meaning), {
+EM_JS(void, js_parameter, (const char* name, int value, int least, int most, const char* meaning), {
     Module.page.parameter(UTF8ToString(name), value, least, most, UTF8ToString(meaning));
 });
 
-void page_yield()
+EM_JS(void, js_pause, (), {
+    Asyncify.handleSleep(wakeUp => Module.page.pause().then(() => {
+        Asyncify.whenDone().then(status => {
+            try {
+                exit(status);
+            } catch (e) {
+                handleException(e);
+            }
+        });
+        wakeUp();
+    }));
+});
+
+EM_JS(void, js_gallery_wait, (int page, int pages, int figures), {
+    Asyncify.handleSleep(wakeUp => Module.page.galleryWait(page, pages, figures).then(() => {
+        Asyncify.whenDone().then(status => {
+            try {
+                exit(status);
+            } catch (e) {
+                handleException(e);
+            }
+        });
+        wakeUp();
+    }));
+});
+
+} // namespace
+
+void page_parameter(const char* name, int value, int least, int most, const char* meaning)
 {
-    emscripten_sleep(yield_milliseconds);
+    js_parameter(name, value, least, most, meaning);
+}
+
+void page_pause()
+{
+    js_pause();
+}
+
+void page_gallery_wait(int page, int pages, int figures)
+{
+    js_gallery_wait(page, pages, figures);
 }

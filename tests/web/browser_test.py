@@ -6,27 +6,50 @@ local HTTP server:
   pause, a key (from file://) or the Continue button (over HTTP) makes it
   `done` with exit 0; over HTTP it is also run again;
 - a gallery page shows at each wait, pixel for pixel, the reference page of
-  tests/<name>/<name>.page<N>.txt with `page N / count` under it; a key (from
-  file://) or a click on the canvas (over HTTP) turns it; its standard output
-  is empty until the last page and then equals tests/<name>/<name>.expected
-  (nothing when there is none); after the last page it is `done` with exit 0;
-- a console page's form holds the program's parameters (names, meanings,
-  defaults and ranges as its native build describes them, --parameters); an instance in the page's address
-  (<name>.html?a=10&p=13), the first accepted one of its table
-  tests/<name>/<name>.arguments, gives the transcript that the native release
-  build prints for the same arguments, and so does the form, filled in and
-  submitted; every refusal of the table that names its arguments or gives
-  them all (then named after the form's fields) ends the page `done` with
-  exit 2 and the table's line as its message; markup typed in the address
-  comes back as text, no element made of it;
+  tests/<name>/<name>.page<N>.txt with `page N of count` beside it, the count
+  the program's; a key on its focused canvas (from file://) or a click on the
+  canvas (over HTTP) turns it; its standard output is empty until the last
+  page and then equals tests/<name>/<name>.expected (nothing when there is
+  none); after the last page it is `done` with exit 0;
+- each page's form holds the program's parameters (names, meanings, defaults
+  and ranges as its native build describes them, --parameters) in text
+  fields; an instance in a console page's address (<name>.html?a=10&p=13), the
+  first accepted one of its table tests/<name>/<name>.arguments, gives the
+  transcript that the native release build prints for the same arguments,
+  and so does the form, filled in and submitted; every refusal of a program's
+  table that names its arguments or gives them all (then named after the
+  form's fields) ends the page `done` with exit 2 and the table's line as its
+  message; markup typed in the address comes back as text, no element made of
+  it; what is typed reaches the check unchanged, and a NUL or another control
+  character in the address is refused with the message the native program
+  gives for that byte;
+- the page names its instance (heading, title, about text); a refusal stands
+  beside its field, marked and focused, inside the first screen at 1280 x 657;
+- keys: a pause is answered by a deliberate key pressed after it began, never
+  by the browser's keys nor by a key from before; a gallery takes keys only
+  on its focused canvas, and none once ended;
+- every page and the index fit 320, 360, 390, 400 and 1280 px wide, every
+  transcript line visible, and a canvas shown smaller keeps its aspect and its
+  pixels; a copy of the transcript gives its exact bytes;
+- the site's words are English and the programs' French (lang), with one
+  h1, landmarks, a canvas described in words page by page, a dark scheme
+  that leaves the canvas's pixels alone, and no violation that axe-core
+  (scripts/axe.sh, a pinned version from the npm registry) finds on any page,
+  loaded and finished;
+- the galleries on other sizes: their pages and figures, counted on the canvas
+  as groups of 8-connected non-white pixels, none touching the border, against
+  C(m + n, m) paths and the self-avoiding walks counted here; the control that
+  goes to a page;
+- with explain=1 (--explain) every explanation stands under its line while
+  the transcript's text stays the expected file, a gallery's under its canvas;
+  the switch reruns the same instance;
 - the index links every program in the catalogue's order;
-- on a 400 px wide screen no page scrolls sideways and a canvas is shown
-  smaller with its pixels unchanged;
 - no page fetches anything, and the browser's console shows no error.
 Every wait is bounded; a broken page fails in seconds. The last line says
 how many checks passed and failed: "N passed, N failed".
     browser_test.py SITE_DIR
 """
+import math
 import pathlib
 import re
 import subprocess
@@ -49,10 +72,24 @@ LOAD_SECONDS = 10   # from the page's load to its first wait
 STEP_SECONDS = 5    # from a key to the next state
 STILL_SECONDS = 0.3  # how long a wait must hold without a key
 NATIVE_SECONDS = 30  # a native run, as in tests/support/arguments.sh
+AXE_SECONDS = 60    # the installation of axe-core, when it is not there yet
 # Markup typed in an address, as values and as a name: the page must show it
 # as text and make no element of it.
 MARKUP = [('a', '<b>x</b>'), ('p', '"><script>window.injected = 1</script>'),
           ('<img src=x onerror="window.injected = 1">', '1')]
+WIDTHS = (320, 360, 390, 400, 1280)
+FIRST_SCREEN = (1280, 657)
+# The explanation lines of --explain begin with this mark (lib/console/transcript.h).
+EXPLANATION = '    \u25b8 '
+# The keys that stay the browser's: a lone modifier, a shortcut, the arrows,
+# Page Up and Down, Home, End, a function key. A pair is a modifier held
+# down over a key.
+BROWSER_KEYS = [Keys.SHIFT, Keys.CONTROL, Keys.ALT, Keys.META, (Keys.CONTROL, 'c'), (Keys.ALT, 'x'),
+                (Keys.META, 'x'), Keys.ARROW_DOWN, Keys.ARROW_UP, Keys.PAGE_DOWN, Keys.PAGE_UP, Keys.HOME,
+                Keys.END, Keys.F2]
+# A key made when the document starts, long before any wait: dispatched
+# later, it stands for a key pressed before the wait began.
+EARLY_KEY = "window.earlyKey = new KeyboardEvent('keydown', {key: 'x', bubbles: true, cancelable: true});"
 
 
 class Failure(Exception):
@@ -220,25 +257,28 @@ def address(base, name, pairs):
 
 
 def form_fields(page):
-    return page.js("return [...document.querySelectorAll('#instance input')].map(i => "
-                   "[i.name, i.value, i.min, i.max, i.type, i.labels.length ? i.labels[0].textContent : ''])")
+    """The instance's fields: name, value, range, type, input mode, label."""
+    return page.js("return [...document.querySelectorAll('#fields input')].map(i => "
+                   "[i.name, i.value, i.dataset.least, i.dataset.most, i.type, i.inputMode, "
+                   "i.labels.length ? i.labels[0].textContent : ''])")
 
 
 def check_form(page, name, pairs=()):
     """The form holds one labelled field per parameter of the native program,
-    in its order, bounded by its range, holding the address's value as typed
-    or the default: a number field, or a text field for a value that cannot
-    be a number."""
+    in its order, with its range, holding the address's value exactly as typed
+    or the default: a text field, which rewrites nothing, with the numeric
+    keyboard of a phone when the range has no negative number."""
     given = dict(reversed(pairs))  # the first value of a name, as the page takes it
     parameters = native_parameters(name)
     fields = form_fields(page)
     check([field[0] for field in fields] == [p.name for p in parameters],
           f'the form has the fields {[field[0] for field in fields]}, the program {[p.name for p in parameters]}')
-    for (field, value, least, most, kind, label), parameter in zip(fields, parameters):
+    for (field, value, least, most, kind, mode, label), parameter in zip(fields, parameters):
         wanted = given.get(field, parameter.default)
         check(value == wanted, f'field {field} holds {value!r}, not {wanted!r}')
-        check(kind == 'number' or kind == 'text' and not re.fullmatch(r'-?[0-9]+', wanted),
-              f'field {field} for {wanted!r} is a {kind} field')
+        check(kind == 'text', f'field {field} is a {kind} field')
+        numeric = not parameter.least.startswith('-')
+        check((mode == 'numeric') == numeric, f'field {field} from {parameter.least}: input mode {mode!r}')
         check([least, most] == [parameter.least, parameter.most], f'field {field} from {least} to {most}')
         check(all(part in label for part in (field, parameter.meaning, parameter.least, parameter.most)),
               f'field {field} is labelled {label!r}')
@@ -276,6 +316,8 @@ def refused(page, message):
     shown = page.js("return document.getElementById('errors').textContent")
     check(shown == message + '\n', f'message {shown!r}, expected {message!r}')
     check(page.visible('errors'), 'the message is hidden')
+    said = page.js("return document.getElementById('status').textContent")
+    check(said == f'Refused: {message}', f'the status says {said!r}')
     check(page.transcript() == b'', f'a refused instance wrote {page.transcript()!r}')
 
 
@@ -388,7 +430,8 @@ def gallery_page(page, name, over_http):
         count, first = same_picture(expected, page.js(CANVAS_PICTURE), width)
         check(count == 0, f'page {number}: {count} pixels differ from {reference.relative_to(ROOT)}: {first}')
         label = page.js("return document.getElementById('page-number').textContent")
-        check(label == f'page {number} / {len(pages)}', f'page label {label!r}')
+        check(label == f'page {number} of {len(pages)}', f'page label {label!r}')
+        check(page.js('return document.body.dataset.pages') == str(len(pages)), 'data-pages is not the page count')
         out = page.transcript()
         if number < len(pages):
             check(out == b'', f'wrote {out!r} before its last page')
@@ -399,6 +442,7 @@ def gallery_page(page, name, over_http):
         if over_http:
             page.driver.find_element(By.ID, 'screen').click()
         else:
+            check(page.js("return document.activeElement.id") == 'screen', 'the canvas has not the focus')
             page.press_key(' ')
     page.wait_state('done', STEP_SECONDS)
     check(page.js('return document.body.dataset.exit') == '0', 'exit status is not 0')
@@ -412,25 +456,657 @@ def index_page(page, programs):
     check(page.js('return document.title') == 'Residues and walks', 'the index has no title')
 
 
-def phone_width(page, base, programs):
-    """On a 400 px wide screen no page scrolls sideways (a transcript block
-    scrolls within itself), and a gallery's canvas is shown smaller while it
-    keeps the window's pixels."""
+def set_screen(page, width, height):
     page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                                {'width': 400, 'height': 800, 'deviceScaleFactor': 2, 'mobile': True})
+                                {'width': width, 'height': height, 'deviceScaleFactor': 2, 'mobile': width < 800})
+
+
+def clear_screen(page):
+    page.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+
+def first_wait(page, kind):
+    if kind != 'index':
+        page.wait_state('waiting', LOAD_SECONDS, page=1 if kind == 'gallery' else None)
+
+
+def finish(page, kind):
+    """Answers every wait of the page with its button until the program has
+    ended."""
+    for _ in range(50):
+        chromium.wait_until('a wait or the end', lambda: page.state() in ('waiting', 'done'), STEP_SECONDS)
+        if page.state() == 'done':
+            return
+        before = page_number(page)
+        page.click('next' if kind == 'gallery' else 'continue')
+        chromium.wait_until('the wait answered', lambda: page.state() != 'waiting' or page_number(page) != before,
+                            STEP_SECONDS)
+    check(page.state() == 'done', 'the program has not ended after 50 waits')
+
+
+def page_number(page):
+    return page.js('return document.body.dataset.page')
+
+
+def widths(page, base, programs):
+    """At each width no page is wider than the screen; every transcript line
+    lies within it once wrapped, the last one too, and a gallery's canvas is
+    shown smaller, its aspect and its pixels kept (the first page compared
+    with its reference page at 320 px)."""
+    widest = {}
+    pages = [('index', 'index', '')] + [(name, kind, '') for name, kind in programs]
+    pages.append(('residues_133', 'console', '?n=1497'))  # the longest lines
     try:
-        for name, kind in programs:
-            page.driver.get(base + f'{name}.html')
-            page.wait_state('waiting', LOAD_SECONDS, page=1 if kind == 'gallery' else None)
-            width = page.js('return document.documentElement.scrollWidth')
-            check(width <= 400, f'{name}: the page is {width} px wide on a 400 px screen')
-            if kind == 'gallery':
-                shown = page.js("const c = document.getElementById('screen');"
-                                "return [c.width, c.height, c.getBoundingClientRect().width]")
-                width, height, _ = read_picture(references(name)[0])
-                check(shown[:2] == [width, height] and shown[2] <= 400, f'{name}: canvas {shown}')
+        for width in WIDTHS:
+            set_screen(page, width, 800)
+            for name, kind, query in pages:
+                where = f'{name}{query} at {width} px'
+                page.driver.get(f'{base}{name}.html{query}')
+                first_wait(page, kind)
+                scroll = page.js('return document.documentElement.scrollWidth')
+                widest[width] = max(widest.get(width, 0), scroll)
+                check(scroll <= width, f'{where}: the page is {scroll} px wide')
+                if kind == 'console':
+                    lines = page.js("return [...document.querySelectorAll('#transcript .line')].map(l => "
+                                    "{const r = l.getBoundingClientRect(); return [r.left, r.right, r.height, l.textContent]})")
+                    check(lines, f'{where}: no transcript line')
+                    outside = [line for line in lines if line[0] < 0 or line[1] > width or line[2] <= 0]
+                    check(not outside, f'{where}: lines outside the screen: {outside[:3]}')
+                    check(''.join(line[3] for line in lines).encode('utf-8') == page.transcript(),
+                          f'{where}: the lines are not the transcript')
+                if kind == 'gallery':
+                    shown = page.js("const c = document.getElementById('screen');"
+                                    "return [c.width, c.height, c.clientWidth, c.clientHeight, "
+                                    "getComputedStyle(c).imageRendering]")
+                    reference = references(name)[0]
+                    native_width, native_height, expected = read_picture(reference)
+                    check(shown[:2] == [native_width, native_height], f'{where}: canvas {shown}')
+                    check(shown[2] <= width and abs(shown[3] - shown[2] * native_height / native_width) <= 1,
+                          f'{where}: canvas shown {shown[2]} x {shown[3]}, not in its aspect')
+                    check(shown[4] == 'pixelated', f'{where}: canvas smoothed ({shown[4]})')
+                    if width == WIDTHS[0]:
+                        count, first = same_picture(expected, page.js(CANVAS_PICTURE), native_width)
+                        check(count == 0, f'{where}: {count} pixels differ from {reference.name}: {first}')
     finally:
-        page.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        clear_screen(page)
+    return ', widest page ' + ', '.join(f'{widest[width]} px at {width}' for width in WIDTHS)
+
+
+def press(page, key):
+    """A key, or a modifier held down over one."""
+    chain = ActionChains(page.driver)
+    if isinstance(key, tuple):
+        chain.key_down(key[0]).send_keys(key[1]).key_up(key[0])
+    else:
+        chain.send_keys(key)
+    chain.perform()
+
+
+def early_key_script(page):
+    return page.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': EARLY_KEY})['identifier']
+
+
+def not_taken_after_end(page, target):
+    """Once ended, a key is the browser's: not cancelled, nothing changes."""
+    prevented = page.js(f"const e = new KeyboardEvent('keydown', {{key: 'x', bubbles: true, cancelable: true}});"
+                        f"{target}.dispatchEvent(e); return e.defaultPrevented")
+    check(prevented is False, 'a key is cancelled after the end')
+    page.press_key('x')
+    page.holds('done')
+
+
+def console_keys(page, base, name):
+    """The browser's keys leave the pause, Tab included; a key from before
+    the pause does not answer it; a letter does; the Continue button can be
+    reached with Tab; after the end no key is taken."""
+    script = early_key_script(page)
+    try:
+        page.driver.get(f'{base}{name}.html')
+    finally:
+        page.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script})
+    page.wait_state('waiting', LOAD_SECONDS)
+    for key in BROWSER_KEYS:
+        press(page, key)
+        check(page.state() == 'waiting', f'{key!r} answered the pause')
+    page.holds('waiting')
+    page.js('window.scrollTo(0, 0)')
+    tabbed = []
+    for _ in range(12):
+        press(page, Keys.TAB)
+        tabbed.append(page.js('return document.activeElement.id || document.activeElement.tagName'))
+    check('continue' in tabbed, f'Tab never reaches Continue: {tabbed}')
+    page.holds('waiting')
+    page.js('document.activeElement.blur()')
+    prevented = page.js('document.dispatchEvent(window.earlyKey); return window.earlyKey.defaultPrevented')
+    check(prevented is False, 'a key from before the pause was taken')
+    page.holds('waiting')
+    page.press_key('x')
+    page.wait_state('done', STEP_SECONDS)
+    not_taken_after_end(page, 'document')
+
+
+def gallery_keys(page, base, name):
+    """The canvas has the focus and a ring; the browser's keys on it and keys
+    elsewhere leave the wait; Tab leaves the canvas; a key from before the
+    wait does not answer it; Next page and a letter on the canvas do; after
+    the end no key is taken."""
+    # Headless, the window never has the system's focus, without which no
+    # element matches :focus.
+    page.driver.execute_cdp_cmd('Emulation.setFocusEmulationEnabled', {'enabled': True})
+    page.driver.get(f'{base}{name}.html')
+    page.wait_state('waiting', LOAD_SECONDS, page=1)
+    check(page.js('return document.body.dataset.pages') == '2', f'{name} has not two pages')
+    focus = page.js("const c = document.getElementById('screen'); const s = getComputedStyle(c);"
+                    "return [document.activeElement === c, c.tabIndex, s.outlineStyle, parseFloat(s.outlineWidth)]")
+    check(focus[0] is True and focus[1] == 0 and focus[2] != 'none' and focus[3] >= 2,
+          f'the canvas has not the focus with a ring: {focus}')
+    for key in BROWSER_KEYS:
+        press(page, key)
+        check(page.state() == 'waiting' and page_number(page) == '1', f'{key!r} turned the page')
+    page.holds('waiting')
+    press(page, Keys.TAB)
+    check(page.js("return document.activeElement.id") != 'screen', 'Tab stays on the canvas')
+    page.js("document.activeElement.blur()")
+    page.press_key('x')  # a key with the canvas unfocused
+    page.holds('waiting')
+    page.click('next')
+    page.wait_state('waiting', STEP_SECONDS, page=2)
+    check(page.js("return document.activeElement.id") == 'screen', 'the canvas lost the focus at page 2')
+    # A key made on page 1 and dispatched at page 2 stands for one pressed
+    # while the page was being drawn.
+    page.driver.get(f'{base}{name}.html')
+    page.wait_state('waiting', LOAD_SECONDS, page=1)
+    page.js("window.earlyKey = new KeyboardEvent('keydown', {key: 'x', bubbles: true, cancelable: true})")
+    page.click('next')
+    page.wait_state('waiting', STEP_SECONDS, page=2)
+    prevented = page.js("document.getElementById('screen').dispatchEvent(window.earlyKey);"
+                        "return window.earlyKey.defaultPrevented")
+    check(prevented is False, 'a key from before the wait was taken')
+    page.holds('waiting')
+    page.press_key('x')
+    page.wait_state('done', STEP_SECONDS)
+    not_taken_after_end(page, "document.getElementById('screen')")
+
+
+def named_instance(page, base, name, pairs):
+    """With values in the address, the heading, the title and the about text
+    name them; without, the default's."""
+    page.driver.get(f'{base}{name}.html')
+    page.wait_state('waiting', LOAD_SECONDS)
+    said = page.js("return [document.getElementById('heading').textContent, document.title]")
+    check(said[0] == name and said[1].startswith(name + ' '), f'the default page is headed {said}')
+    check(not page.visible('own'), 'the default page says it runs an own instance')
+    page.driver.get(address(base, name, pairs))
+    page.wait_state('waiting', LOAD_SECONDS)
+    named = ', '.join(f'{key} = {value}' for key, value in pairs)
+    said = page.js("return [document.getElementById('heading').textContent, document.title, "
+                   "document.getElementById('own').textContent]")
+    check(said[0] == f'{name}: {named}', f'heading {said[0]!r}')
+    check(said[1].startswith(f'{name}: {named} '), f'title {said[1]!r}')
+    check(page.visible('own') and 'your own instance' in said[2].lower() and named in said[2], f'about {said[2]!r}')
+
+
+def control_characters(page, base):
+    """A NUL or another control character in a name or a value is refused
+    before the run with the native program's message for that byte: the
+    native message for the same bytes, or, for a NUL (which no argument of a
+    process can hold), the message for a printable byte in its place, which
+    the program shows as it is, with the NUL's \\x00 there."""
+    cases = [('primes_17_square', [('limit', '100\x00000')]),
+             ('primes_17_square', [('limit\x00', '100')]),
+             ('primes_17_square', [('a', '1' * 38 + '\x00' + '2' * 5)]),
+             ('primes_17_square', [('x', '1'), ('a', '1\x002')]),
+             ('primes_17_square', [('a', '17'), ('a', '1\x002')]),
+             ('sqrt_tonelli', [('a', '1\x01')]),
+             ('sqrt_tonelli', [('a', '\n10')]),
+             ('sqrt_tonelli', [('p', '13\t')]),
+             ('sqrt_tonelli', [('p', '1\x7f3')]),
+             ('sqrt_tonelli', [('p', '13\u0085')]),
+             ('sqrt_tonelli', [('a\x1b', '10')]),
+             ('lattice_paths', [('m', '3\x00')])]
+    for name, pairs in cases:
+        arguments = [f'{key}={value}' for key, value in pairs]
+        if any('\x00' in argument for argument in arguments):
+            _, err, status = native(name, [argument.replace('\x00', '?') for argument in arguments])
+            message = err.rstrip('\n').replace('?', '\\x00')
+        else:
+            _, err, status = native(name, arguments)
+            message = err.rstrip('\n')
+        check(status == 2, f'natively {arguments!r}: exit {status}, {message!r}')
+        page.driver.get(address(base, name, pairs))
+        try:
+            refused(page, message)
+        except Failure as failure:
+            raise Failure(f'{name} {pairs!r}: {failure}')
+    return f', {len(cases)} of them'
+
+
+def first_screen(page, base, programs):
+    """A refusal's message stands beside the field at fault, inside the
+    first screen at 1280 x 657 without scrolling; the field is marked
+    (aria-invalid, its own border) and focused."""
+    set_screen(page, *FIRST_SCREEN)
+    try:
+        for name, _kind in programs:
+            names = [p.name for p in native_parameters(name)]
+            status, message, arguments = next(
+                case for case in table_cases(name)
+                if case[0] == 2 and as_pairs(case[2], names) and re.match(rf'{name}: ({"|".join(names)}) = ', case[1]))
+            field = re.match(rf'{name}: (\w+) = ', message).group(1)
+            page.driver.get(address(base, name, as_pairs(arguments, names)))
+            refused(page, message)
+            seen = page.js("""
+                const field = document.getElementById('field-' + arguments[0]);
+                const errors = document.getElementById('errors');
+                const other = [...document.querySelectorAll('#fields input')].find(i => i !== field);
+                const box = e => { const r = e.getBoundingClientRect(); return [r.top, r.bottom, r.left, r.right]; };
+                return {field: box(field), errors: box(errors), scrolled: window.scrollY,
+                        invalid: field.getAttribute('aria-invalid'), focused: document.activeElement === field,
+                        beside: field.parentElement.contains(errors),
+                        marked: !other || getComputedStyle(field).borderTopColor !== getComputedStyle(other).borderTopColor
+                                && getComputedStyle(other).borderTopWidth !== getComputedStyle(field).borderTopWidth,
+                        described: field.getAttribute('aria-describedby')}""", field)
+            where = f'{name} ({message})'
+            check(seen['scrolled'] == 0, f'{where}: the page scrolled')
+            for box in ('field', 'errors'):
+                top, bottom, left, right = seen[box]
+                check(0 <= top and bottom <= FIRST_SCREEN[1] and 0 <= left and right <= FIRST_SCREEN[0],
+                      f'{where}: the {box} lies at {seen[box]}, outside the first screen')
+            check(seen['invalid'] == 'true' and seen['focused'] and seen['beside'] and seen['marked']
+                  and seen['described'] == 'errors', f'{where}: the field is not marked: {seen}')
+    finally:
+        clear_screen(page)
+
+
+def typed_unchanged(page, base):
+    """What is typed in the form reaches the check as typed: the refusal is
+    the native program's for the same text, and the form keeps it."""
+    name = 'sqrt_tonelli'
+    for typed in ('0x1F', '1,5', ' 7', '7 ', '+7', '1e3', '٣'):
+        page.driver.get(f'{base}{name}.html')
+        page.wait_state('waiting', LOAD_SECONDS)
+        field = page.driver.find_element(By.NAME, 'a')
+        field.clear()
+        field.send_keys(typed)
+        submitted = [(f[0], f[1]) for f in form_fields(page)]
+        check(dict(submitted)['a'] == typed, f'the field holds {dict(submitted)["a"]!r} after typing {typed!r}')
+        page.click('run')
+        wait_address(page, '?' + urllib.parse.urlencode(submitted))
+        _, err, status = native(name, [f'{key}={value}' for key, value in submitted])
+        check(status == 2, f'natively {typed!r} exit {status}')
+        refused(page, err.rstrip('\n'))
+        check(dict((f[0], f[1]) for f in form_fields(page))['a'] == typed, f'the form lost {typed!r}')
+
+
+def languages(page, base, programs):
+    """English for the site's words, French for what the programs print; one
+    h1, then sections with headings, every part in a landmark; a message for
+    a browser without scripts."""
+    for name, kind in [('index', 'index')] + programs:
+        page.driver.get(f'{base}{name}.html')
+        first_wait(page, kind)
+        seen = page.js("""
+            const lang = id => { const e = document.getElementById(id); return e ? e.lang : null; };
+            return {html: document.documentElement.lang, transcript: lang('transcript'), errors: lang('errors'),
+                    h1: document.querySelectorAll('h1').length, h2: document.querySelectorAll('main section > h2').length,
+                    sections: document.querySelectorAll('main section').length,
+                    noscript: [...document.querySelectorAll('noscript')].map(n => n.textContent).join(''),
+                    meanings: [...document.querySelectorAll('#fields label span')].map(s => s.lang),
+                    landmarks: [...document.body.children].filter(e => !['HEADER', 'MAIN', 'FOOTER', 'SCRIPT']
+                                                                         .includes(e.tagName)).map(e => e.tagName)}""")
+        where = f'{name}:'
+        check(seen['html'] == 'en' and seen['h1'] == 1 and not seen['landmarks'], f'{where} {seen}')
+        if kind != 'index':
+            check(seen['transcript'] == 'fr' and seen['errors'] == 'fr', f'{where} transcript and errors {seen}')
+            check(seen['h2'] == seen['sections'] >= 3, f'{where} sections and headings {seen}')
+            check('JavaScript' in seen['noscript'], f'{where} no message without scripts: {seen["noscript"]!r}')
+            check(seen['meanings'] and all(lang == 'fr' for lang in seen['meanings']), f'{where} meanings {seen}')
+
+
+def dark_scheme(page, base, programs):
+    """With the system's dark scheme the page is dark, its text light, and a
+    gallery's canvas keeps its pixels."""
+    def luminance(colour):
+        r, g, b = (int(x) / 255 for x in re.findall(r'[\d.]+', colour)[:3])
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    page.driver.execute_cdp_cmd('Emulation.setEmulatedMedia',
+                                {'features': [{'name': 'prefers-color-scheme', 'value': 'dark'}]})
+    try:
+        for name, kind in [('index', 'index')] + programs:
+            page.driver.get(f'{base}{name}.html')
+            first_wait(page, kind)
+            colours = page.js("const s = getComputedStyle(document.body); return [s.backgroundColor, s.color]")
+            check(luminance(colours[0]) < 0.15 and luminance(colours[1]) > 0.7, f'{name}: dark scheme {colours}')
+            if kind == 'gallery':
+                width, _, expected = read_picture(references(name)[0])
+                count, first = same_picture(expected, page.js(CANVAS_PICTURE), width)
+                check(count == 0, f'{name}: {count} pixels differ in the dark scheme: {first}')
+            found = axe_violations(page)
+            check(not found, f'{name} in the dark scheme: axe-core finds {found}')
+    finally:
+        page.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': []})
+
+
+AXE = {}
+
+
+def axe_violations(page):
+    """axe-core's violations on the page as it stands, of any impact."""
+    if 'script' not in AXE:
+        run = subprocess.run([str(ROOT / 'scripts' / 'axe.sh')], capture_output=True, text=True, timeout=AXE_SECONDS)
+        check(run.returncode == 0, f'scripts/axe.sh: {run.stderr.strip()}')
+        AXE['script'] = pathlib.Path(run.stdout.strip()).read_text(encoding='utf-8')
+    if not page.js('return typeof axe !== "undefined"'):
+        page.js(AXE['script'])
+    return page.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        axe.run(document, {resultTypes: ['violations']})
+           .then(r => done(r.violations.map(v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target.join(' ')).join(', ')}`)))
+           .catch(e => done(['axe failed: ' + e]));""")
+
+
+def accessibility(page, base, programs):
+    """axe-core reports no violation on any page, loaded and finished, nor on
+    a refused instance, an explained one or a gallery at another size."""
+    pages = [('index', 'index', '')] + [(name, kind, '') for name, kind in programs]
+    pages += [('sqrt_tonelli', 'console', '?a=10&p=12'), ('sqrt_tonelli', 'console', '?explain=1'),
+              ('lattice_paths', 'gallery', '?m=5&n=5&explain=1'), ('self_avoiding_walks', 'gallery', '?k=0')]
+    found = []
+    for name, kind, query in pages:
+        page.driver.get(f'{base}{name}.html{query}')
+        if kind != 'index':
+            chromium.wait_until(f'{name}{query} settled', lambda: page.state() in ('waiting', 'done'), LOAD_SECONDS)
+        found += [f'{name}{query} loaded: {v}' for v in axe_violations(page)]
+        if kind != 'index' and page.state() != 'done':
+            finish(page, kind)
+            found += [f'{name}{query} finished: {v}' for v in axe_violations(page)]
+    check(not found, 'axe-core finds:\n  ' + '\n  '.join(found))
+    return f', {len(pages)} pages'
+
+
+def self_avoiding_walks_count(k):
+    """The k-step self-avoiding walks on the square lattice whose first step
+    is up, by a depth-first search of their own."""
+    def extend(point, seen, left):
+        if left == 0:
+            return 1
+        total = 0
+        for dx, dy in ((1, 0), (0, 1), (-1, 0), (0, -1)):
+            step = (point[0] + dx, point[1] + dy)
+            if step not in seen:
+                seen.add(step)
+                total += extend(step, seen, left - 1)
+                seen.remove(step)
+        return total
+    return extend((0, 1), {(0, 0), (0, 1)}, k - 1)
+
+
+# The figures on the canvas: groups of 8-connected non-white pixels, and
+# whether any lies on the outermost rows and columns.
+CANVAS_FIGURES = '''
+const canvas = document.getElementById('screen');
+const width = canvas.width, height = canvas.height;
+const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+const ink = i => !(data[4 * i] === 255 && data[4 * i + 1] === 255 && data[4 * i + 2] === 255 && data[4 * i + 3] === 255);
+const seen = new Uint8Array(width * height);
+const stack = new Int32Array(width * height);
+let groups = 0, border = false;
+for (let i = 0; i < width * height; ++i) {
+  if (seen[i] || !ink(i)) continue;
+  ++groups;
+  let top = 0;
+  stack[top++] = i;
+  seen[i] = 1;
+  while (top > 0) {
+    const j = stack[--top], x = j % width, y = (j - x) / width;
+    if (x === 0 || y === 0 || x === width - 1 || y === height - 1) border = true;
+    for (let dy = -1; dy <= 1; ++dy)
+      for (let dx = -1; dx <= 1; ++dx) {
+        const nx = x + dx, ny = y + dy, k = ny * width + nx;
+        if (nx >= 0 && ny >= 0 && nx < width && ny < height && !seen[k] && ink(k)) {
+          seen[k] = 1;
+          stack[top++] = k;
+        }
+      }
+  }
+}
+return [groups, border];
+'''
+
+
+def gallery_sizes(page, base):
+    """Each size's pages, as the program counts them, hold on the canvas the
+    figures expected, every page said in words (label, figure count, the
+    canvas's text alternative), no figure on the border."""
+    sizes = [('lattice_paths', [('m', '1'), ('n', '1')], 2), ('lattice_paths', [('m', '3'), ('n', '5')], math.comb(8, 3)),
+             ('lattice_paths', [('m', '5'), ('n', '5')], math.comb(10, 5)), ('lattice_paths', [('n', '3'), ('m', '7')],
+                                                                               math.comb(10, 3))]
+    sizes += [('self_avoiding_walks', [('k', str(k))], self_avoiding_walks_count(k)) for k in range(1, 8)]
+    report = []
+    for name, pairs, expected in sizes:
+        page.driver.get(address(base, name, pairs))
+        page.wait_state('waiting', LOAD_SECONDS, page=1)
+        pages = int(page.js('return document.body.dataset.pages'))
+        counted = 0
+        for number in range(1, pages + 1):
+            where = f'{name} {pairs} page {number}'
+            page.wait_state('waiting', STEP_SECONDS, page=number)
+            groups, border = page.js(CANVAS_FIGURES)
+            said = page.js("return [document.getElementById('page-number').textContent, "
+                           "document.getElementById('figures').textContent, "
+                           "document.getElementById('screen').getAttribute('aria-label'), document.body.dataset.pages]")
+            figures = f'{groups} figure' + ('s' if groups != 1 else '')
+            check(said[0] == f'page {number} of {pages}' and said[3] == str(pages), f'{where}: {said}')
+            check(figures in said[1] and f'page {number} of {pages}: {figures}' in said[2], f'{where}: {said}')
+            check(groups > 0 and not border, f'{where}: {groups} figures, one on the border: {border}')
+            counted += groups
+            page.click('next')
+        page.wait_state('done', STEP_SECONDS)
+        check(counted == expected, f'{name} {pairs}: {counted} figures on {pages} pages, expected {expected}')
+        report.append(f'{"".join(v for _, v in pairs)}: {counted} in {pages}')
+    return ', ' + '; '.join(report)
+
+
+def gallery_form(page, base, name):
+    """A gallery's form holds its sizes; a size typed there is drawn."""
+    page.driver.get(f'{base}{name}.html')
+    page.wait_state('waiting', LOAD_SECONDS, page=1)
+    check_form(page, name)
+    parameters = native_parameters(name)
+    for parameter in parameters:
+        field = page.driver.find_element(By.NAME, parameter.name)
+        field.clear()
+        field.send_keys(parameter.least)
+    page.holds('waiting')
+    submitted = [(f[0], f[1]) for f in form_fields(page)]
+    page.click('run')
+    wait_address(page, '?' + urllib.parse.urlencode(submitted))
+    page.wait_state('waiting', LOAD_SECONDS, page=1)
+    check_form(page, name, submitted)
+    groups, _ = page.js(CANVAS_FIGURES)
+    check(groups >= 1 and page.js('return document.body.dataset.pages') == '1', f'{submitted}: {groups} figures')
+
+
+def go_to_page(page, base):
+    """The control goes to a later page by turning the pages, to an earlier
+    one by drawing them again, and refuses what is no page; the address's
+    page=N opens at page N; the default's pages keep their pixels."""
+    name = 'self_avoiding_walks'
+
+    def go(text):
+        field = page.driver.find_element(By.ID, 'goto')
+        field.clear()
+        field.send_keys(text)
+        page.click('go')
+
+    page.driver.get(address(base, name, [('k', '7')]))
+    page.wait_state('waiting', LOAD_SECONDS, page=1)
+    pages = int(page.js('return document.body.dataset.pages'))
+    check(pages >= 5, f'k = 7 has {pages} pages')
+    go('4')
+    page.wait_state('waiting', STEP_SECONDS, page=4)
+    go('2')
+    wait_address(page, '?k=7&page=2')
+    page.wait_state('waiting', LOAD_SECONDS, page=2)
+    for wrong in ('0', str(pages + 1), 'x', '2.5', ''):
+        go(wrong)
+        time.sleep(0.1)
+        seen = page.js("const g = document.getElementById('goto'); return [g.getAttribute('aria-invalid'), "
+                       "document.getElementById('goto-note').hidden, document.body.dataset.page, location.search]")
+        check(seen == ['true', False, '2', '?k=7&page=2'], f'going to page {wrong!r}: {seen}')
+    page.driver.get(f'{base}{name}.html?page=2')
+    page.wait_state('waiting', LOAD_SECONDS, page=2)
+    width, _, expected = read_picture(references(name)[1])
+    count, first = same_picture(expected, page.js(CANVAS_PICTURE), width)
+    check(count == 0, f'{name}.html?page=2: {count} pixels differ from its page 2: {first}')
+
+
+def native_explained(name, arguments):
+    """The native program's standard output with --explain; a gallery's under
+    SDL's dummy driver with each wait answered by the key-press shim."""
+    program = native_program(name)
+    environment = None
+    if catalogue.descriptor(program).kind == 'gallery':
+        shim = ROOT / 'build' / 'release' / 'tests' / 'window' / 'libkey_presses.so'
+        check(shim.is_file(), f'{shim} is missing: the release workflow builds it')
+        environment = {'SDL_VIDEODRIVER': 'dummy', 'LD_PRELOAD': str(shim), 'PATH': '/usr/bin:/bin'}
+    run = subprocess.run([str(program), '--explain', *arguments], stdin=subprocess.DEVNULL, capture_output=True,
+                         timeout=NATIVE_SECONDS, env=environment)
+    check(run.returncode == 0, f'natively {name} --explain {arguments}: exit {run.returncode}')
+    return run.stdout.decode('utf-8')
+
+
+def explained_text(page):
+    """The page's transcript with its explanations put back where --explain
+    prints them: each explanation line right after the transcript line it
+    stands under (the transcript's text, split into lines, has one line per
+    line element, and a last empty one after a final line break)."""
+    children = page.js("return [...document.getElementById('transcript').children].map(e => "
+                       "e.classList.contains('explanation') ? [true, e.dataset.text, e.textContent] : [false, '', ''])")
+    lines = page.transcript().decode('utf-8').split('\n')
+    check(all(text == '' for is_note, _, text in children if is_note), 'an explanation element holds text')
+    seen, inserted = 0, 0
+    for is_note, text, _ in children:
+        if is_note:
+            lines.insert(seen + inserted, EXPLANATION + text)
+            inserted += 1
+        else:
+            seen += 1
+    return '\n'.join(lines)
+
+
+def explained(page, base, programs):
+    """With explain=1 each console page's transcript text is its expected
+    file, and its explanations stand each under its line, as --explain prints
+    them, in a style of their own; a copy of the transcript gives its bytes."""
+    with_explanations = 0
+    for name, kind in programs:
+        if kind != 'console':
+            continue
+        expected = (ROOT / 'tests' / name / f'{name}.expected').read_bytes()
+        page.driver.get(f'{base}{name}.html?explain=1')
+        page.wait_state('waiting', LOAD_SECONDS)
+        check(page.transcript() == expected, f'{name}: the transcript with explain=1 is not {name}.expected')
+        check(page.js("return document.getElementById('explain').checked") is True, f'{name}: the switch is off')
+        native_out = native_explained(name, [])
+        shown = explained_text(page)
+        check(shown == native_out, f'{name}: explained page\n  {shown!r}\n  native {native_out!r}')
+        count = page.js("return document.querySelectorAll('#transcript .explanation').length")
+        check(count == native_out.count(EXPLANATION), f'{name}: {count} explanations')
+        if count:
+            with_explanations += 1
+            style = page.js("""
+                const note = getComputedStyle(document.querySelector('#transcript .explanation'), '::before');
+                const line = getComputedStyle(document.querySelector('#transcript .line'));
+                return [note.fontFamily, parseFloat(note.fontSize), parseFloat(line.fontSize), parseFloat(note.marginLeft),
+                        note.content.length > 4, document.querySelector('#transcript .explanation').lang]""")
+            check('mono' not in style[0] and style[1] < style[2] and style[3] > 0 and style[4] and style[5] == 'en',
+                  f'{name}: explanations not in a style of their own: {style}')
+        copied = page.js(COPY_TRANSCRIPT)
+        check(copied.encode('utf-8') == expected, f'{name}: a copy gives {copied!r}')
+        page.press_key('x')
+        page.wait_state('done', STEP_SECONDS)
+        check(page.transcript() == expected, f'{name}: the transcript changed at the end')
+    check(with_explanations > 0, 'no console program explains a step')
+    return f', {with_explanations} programs with explanations'
+
+
+COPY_TRANSCRIPT = """
+const t = document.getElementById('transcript');
+const range = document.createRange();
+range.selectNodeContents(t);
+const selection = document.getSelection();
+selection.removeAllRanges();
+selection.addRange(range);
+const data = new DataTransfer();
+t.dispatchEvent(new ClipboardEvent('copy', {clipboardData: data, bubbles: true, cancelable: true}));
+selection.removeAllRanges();
+return data.getData('text/plain');
+"""
+
+
+def explain_switch(page, base):
+    """The switch reruns the page's instance, with --explain and without; a
+    refused instance shows its refusal alone; a wrapped transcript copies as
+    its bytes."""
+    name, pairs = 'sqrt_tonelli', [('a', '10'), ('p', '13')]
+    arguments = [f'{key}={value}' for key, value in pairs]
+    plain, _, _ = native(name, arguments)
+    explained_out = native_explained(name, arguments)
+    page.driver.get(address(base, name, pairs))
+    page.wait_state('waiting', LOAD_SECONDS)
+    page.click('explain')
+    wait_address(page, '?a=10&p=13&explain=1')
+    page.wait_state('waiting', LOAD_SECONDS)
+    check(page.transcript() == plain, 'the explained transcript differs from the plain one')
+    check(explained_text(page) == explained_out, 'the explanations differ from --explain\'s')
+    page.click('explain')
+    wait_address(page, '?a=10&p=13')
+    page.wait_state('waiting', LOAD_SECONDS)
+    check(page.transcript() == plain, 'the transcript after switching off differs')
+    check(page.js("return document.querySelectorAll('#transcript .explanation').length") == 0, 'explanations left')
+
+    _, err, _ = native(name, ['p=12'])
+    page.driver.get(f'{base}{name}.html?p=12&explain=1')
+    refused(page, err.rstrip('\n'))
+    check(page.js("return document.querySelectorAll('.explanation').length") == 0, 'a refusal with explanations')
+
+    set_screen(page, WIDTHS[0], 800)
+    try:
+        page.driver.get(f'{base}residues_133.html?n=1497')
+        page.wait_state('waiting', LOAD_SECONDS)
+        out, _, _ = native('residues_133', ['n=1497'])
+        check(page.js(COPY_TRANSCRIPT).encode('utf-8') == out, 'a copy of the wrapped transcript differs')
+    finally:
+        clear_screen(page)
+
+
+def explained_galleries(page, base):
+    """With explain=1 each page's explanation stands under the canvas as its
+    caption: the pages' captions are --explain's lines, in order; the
+    standard output stays the program's; without it there is no caption."""
+    for name, pairs in (('lattice_paths', [('m', '3'), ('n', '5')]), ('self_avoiding_walks', [])):
+        arguments = [f'{key}={value}' for key, value in pairs]
+        native_out = native_explained(name, arguments)
+        lines = [line[len(EXPLANATION):] for line in native_out.split('\n') if line.startswith(EXPLANATION)]
+        plain = ''.join(line + '\n' for line in native_out.split('\n')[:-1] if not line.startswith(EXPLANATION))
+        plain += native_out.split('\n')[-1]
+        page.driver.get(address(base, name, pairs + [('explain', '1')]))
+        captions = []
+        page.wait_state('waiting', LOAD_SECONDS, page=1)
+        pages = int(page.js('return document.body.dataset.pages'))
+        for number in range(1, pages + 1):
+            page.wait_state('waiting', STEP_SECONDS, page=number)
+            caption = page.js("const c = document.getElementById('caption'); return c.hidden ? '' : c.textContent")
+            check(caption, f'{name} page {number}: no caption')
+            captions.append(caption)
+            page.click('next')
+        page.wait_state('done', STEP_SECONDS)
+        check(' '.join(captions) == ' '.join(lines), f'{name}: captions {captions!r}, --explain {lines!r}')
+        check(page.transcript() == plain.encode('utf-8'), f'{name}: output {page.transcript()!r}, native {plain!r}')
+        page.driver.get(address(base, name, pairs))
+        page.wait_state('waiting', LOAD_SECONDS, page=1)
+        check(not page.visible('caption'), f'{name}: a caption without explain=1')
 
 
 def main():
@@ -456,13 +1132,14 @@ def main():
                 errors = page.console_errors()
                 check(not errors, f'the browser console shows errors: {errors}')
                 passed += 1
-                print(f'ok   {what}{detail or ""} ({time.monotonic() - started:.2f} s)')
+                print(f'ok   {what}{detail or ""} ({time.monotonic() - started:.2f} s)', flush=True)
             except Exception as failure:
                 failures += 1
-                print(f'FAIL {what}: {type(failure).__name__}: {failure}')
+                print(f'FAIL {what}: {type(failure).__name__}: {failure}', flush=True)
                 page.console_errors()  # a failed check's log is not charged to the next
 
-        for base, over_http in ((site.as_uri() + '/', False), (http_base, True)):
+        file_base = site.as_uri() + '/'
+        for base, over_http in ((file_base, False), (http_base, True)):
             mode = 'http' if over_http else 'file'
             for name, kind in [('index', 'index')] + programs:
                 def whole_page(name=name, kind=kind, base=base, over_http=over_http):
@@ -479,13 +1156,36 @@ def main():
                     attempt(f'{mode} {name}: its own instance, from the address and from the form',
                             lambda name=name, base=base: own_instance(page, base, name))
         for name, kind in programs:
-            if kind == 'console':
-                attempt(f'file {name}: refusals from the address',
-                        lambda name=name: f', {refusals(page, site.as_uri() + "/", name)} of them')
+            attempt(f'file {name}: refusals from the address',
+                    lambda name=name: f', {refusals(page, file_base, name)} of them')
+            if kind == 'gallery':
+                attempt(f'file {name}: its sizes from the form', lambda name=name: gallery_form(page, file_base, name))
         first_console = next(name for name, kind in programs if kind == 'console')
+        first_gallery = next(name for name, kind in programs if kind == 'gallery')
         attempt(f'file {first_console}: markup in the address shown as text',
-                lambda: markup(page, site.as_uri() + '/', first_console))
-        attempt('every page fits a 400 px wide screen', lambda: phone_width(page, site.as_uri() + '/', programs))
+                lambda: markup(page, file_base, first_console))
+        attempt('file: a NUL and control characters in the address refused', lambda: control_characters(page, file_base))
+        attempt('file: what is typed in the form reaches the check unchanged', lambda: typed_unchanged(page, file_base))
+        attempt('file: a refusal beside its field, inside the first screen at 1280 x 657',
+                lambda: first_screen(page, file_base, programs))
+        attempt(f'file {first_console}: the page names its own instance',
+                lambda: named_instance(page, file_base, first_console, [('a', '10'), ('p', '13')]))
+        attempt(f'file {first_gallery}: the page names its own size',
+                lambda: named_instance(page, file_base, first_gallery, [('m', '3'), ('n', '5')]))
+        attempt(f'file {first_console}: the keys of a pause', lambda: console_keys(page, file_base, first_console))
+        attempt('file self_avoiding_walks: the keys of a gallery',
+                lambda: gallery_keys(page, file_base, 'self_avoiding_walks'))
+        attempt('every page fits 320, 360, 390, 400 and 1280 px wide', lambda: widths(page, file_base, programs))
+        attempt('file: English and French, headings, landmarks, a message without scripts',
+                lambda: languages(page, file_base, programs))
+        attempt('file: the dark scheme', lambda: dark_scheme(page, file_base, programs))
+        attempt('file: the galleries on other sizes, their figures counted on the canvas',
+                lambda: gallery_sizes(page, file_base))
+        attempt('file self_avoiding_walks: going to a page', lambda: go_to_page(page, file_base))
+        attempt('file: the explained transcripts, explain=1', lambda: explained(page, file_base, programs))
+        attempt('file: the explain switch, a refusal explained, a wrapped copy', lambda: explain_switch(page, file_base))
+        attempt('file: the galleries\' captions, explain=1', lambda: explained_galleries(page, file_base))
+        attempt('file: axe-core on every page, loaded and finished', lambda: accessibility(page, file_base, programs))
     print(f'{passed} passed, {failures} failed')
     return 1 if failures else 0
 

@@ -3,7 +3,7 @@
 (one small script per program): with every input sound it writes the index
 and one page per program of the catalogue; with one input malformed or
 missing (the catalogue, an about text, a program's script, a template, the
-galleries' reference pages, the site's folder) it ends with status 1 and one
+the site's folder) it ends with status 1 and one
 line on standard error that names the fault, never a Python traceback, and
 writes no page.
     make_site_test.py SOURCE_DIR
@@ -87,7 +87,7 @@ CASES = [
     ('a placeholder without a value', append_to('web/page.html', '$nonsense\n'),
      'web/page.html: the placeholder $nonsense has no value'),
     ('a lone dollar in a template', append_to('web/head.html', 'costs 5 $\n'), 'web/head.html'),
-    ('a gallery without reference pages', remove('tests/{gallery}/{gallery}.page*.txt'), 'no reference page'),
+    ('the gallery page\'s part missing', remove('web/gallery.html'), 'gallery.html: No such file'),
     ('the site\'s folder a file', site_is_a_file, 'cannot write the site'),
 ]
 
