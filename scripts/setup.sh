@@ -42,6 +42,11 @@ for package in "${wanted[@]}"; do
         missing+=("$package")
     fi
 done
+# The browser test's accessibility engine comes from the npm registry
+# (scripts/axe.sh): Debian's npm, unless an npm is already on the PATH.
+case ${1:-run} in
+test | bench) command -v npm >/dev/null 2>&1 || missing+=(npm) ;;
+esac
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"

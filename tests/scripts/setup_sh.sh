@@ -36,6 +36,11 @@ for i in $(seq 30); do echo "apt-get output line $i"; done
 echo "apt-get's last line"
 exit "$STUB_APT_STATUS"
 STUB
+# An npm on the PATH: the browser test's engine needs no Debian npm then.
+cat >"$work/bin/npm" <<'STUB'
+#!/bin/bash
+echo "npm $*" >>"$STUB_CALLS"
+STUB
 cat >"$work/bin/sudo" <<'STUB'
 #!/bin/bash
 echo "sudo $*" >>"$STUB_CALLS"
@@ -137,6 +142,26 @@ user whose sudo refuses, nothing missing|run|1000|refuses|all|0|0
 root, apt-get fails|run|0|none|none|100|1
 user with a usable sudo, apt-get fails|test|1000|allows|none|100|1
 CASES
+
+# Without an npm on the PATH, the test packages bring Debian's; the run
+# packages need none.
+mv "$work/bin/npm" "$work/bin/npm.off"
+for mode in test run; do
+    : >"$work/calls"
+    echo "$run_list $test_list" | tr ' ' '\n' >"$work/installed"
+    PATH=$work/bin STUB_INSTALLED=$work/installed STUB_UID=0 STUB_SUDO=none STUB_APT_STATUS=0 \
+        STUB_CALLS=$work/calls "$timeout" 20 "$work/bin/bash" "$work/tree/scripts/setup.sh" $mode >/dev/null 2>&1
+    installs=$(grep ' install ' "$work/calls" | sed 's/.*--no-install-recommends //')
+    wanted=npm
+    [ "$mode" = run ] && wanted=''
+    if [ "$installs" = "$wanted" ]; then
+        echo "$mode, no npm on the PATH: ok (${wanted:-nothing} installed)"
+    else
+        echo "$mode, no npm on the PATH: installed '$installs', expected '$wanted'"
+        status=1
+    fi
+done
+mv "$work/bin/npm.off" "$work/bin/npm"
 
 PATH=$work/bin STUB_CALLS=$work/calls "$work/bin/bash" "$work/tree/scripts/setup.sh" everything >/dev/null 2>&1
 code=$?
