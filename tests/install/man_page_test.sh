@@ -67,7 +67,7 @@ while read -r name descriptor; do
 done <<CASES
 sqrt_tonelli $fixtures/sqrt_tonelli.tsv
 lattice_paths $fixtures/lattice_paths.tsv
-troff_specials $fixtures/troff_specials.tsv
+troff_escapes $fixtures/troff_escapes.tsv
 sqrt_tonelli $work/bounds.tsv
 CASES
 
