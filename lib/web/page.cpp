@@ -18,21 +18,12 @@ EM_JS(void, js_parameter, (const char* name, int value, int least, int most, con
     Module.page.parameter(UTF8ToString(name), value, least, most, UTF8ToString(meaning));
 });
 
-EM_JS(void, js_pause, (), {
-    Asyncify.handleSleep(wakeUp => Module.page.pause().then(() => {
-        Asyncify.whenDone().then(status => {
-            try {
-                exit(status);
-            } catch (e) {
-                handleException(e);
-            }
-        });
-        wakeUp();
-    }));
-});
-
-EM_JS(void, js_gallery_wait, (int page, int pages, int figures), {
-    Asyncify.handleSleep(wakeUp => Module.page.galleryWait(page, pages, figures).then(() => {
+// One wait of either kind: a console program's pause (page 0), or a
+// gallery's wait at page `page` of `pages`, with the figures drawn on it.
+EM_JS(void, js_wait, (int page, int pages, int figures), {
+    // The page's wait starts inside handleSleep, which calls it once, when the
+    // stack unwinds, and not again when it rewinds.
+    Asyncify.handleSleep(wakeUp => (page === 0 ? Module.page.pause() : Module.page.galleryWait(page, pages, figures)).then(() => {
         Asyncify.whenDone().then(status => {
             try {
                 exit(status);
@@ -53,10 +44,10 @@ void page_parameter(const char* name, int value, int least, int most, const char
 
 void page_pause()
 {
-    js_pause();
+    js_wait(0, 0, 0);
 }
 
 void page_gallery_wait(int page, int pages, int figures)
 {
-    js_gallery_wait(page, pages, figures);
+    js_wait(page, pages, figures);
 }
