@@ -148,7 +148,7 @@ $1 == "window" {
 $1 == "option" {
     if (NF != 3) fail("an option record has " NF - 1 " fields, not 2")
     if ($2 !~ /^--[a-z][a-z-]*$/) fail("an option that is not a --word")
-    if ($2 == "--help" || $2 == "--parameters") fail("the option " $2 ", which every program has")
+    if ($2 == "--help" || $2 == "--parameters" || $2 == "--version") fail("the option " $2 ", which every program has")
     if ($3 == "") fail("the option " $2 " has no meaning")
     texts(3)
     for (i = 1; i <= options; i++)
@@ -221,6 +221,8 @@ END {
     print "\\fB" name " \\-\\-help\\fR"
     print ".br"
     print "\\fB" name " \\-\\-parameters\\fR"
+    print ".br"
+    print "\\fB" name " \\-\\-version\\fR"
 
     print ".SH DESCRIPTION"
     print line(about)
@@ -266,10 +268,13 @@ END {
     }
 
     print ".SH OPTIONS"
-    print "\\fB\\-\\-help\\fR and \\fB\\-\\-parameters\\fR are each taken alone: with any other"
-    print "argument they are refused, with exit status 2."
+    print "\\fB\\-\\-help\\fR, \\fB\\-\\-parameters\\fR and \\fB\\-\\-version\\fR are each taken alone: with any"
+    print "other argument they are refused, with exit status 2."
     if (options > 0)
         print "The other options go with any instance, before or after its values."
+    print "An option the program does not know is refused by its name, with exit status 2."
+    print ".PP"
+    print "\\fB\\-\\-\\fR ends the options: every argument after it is a value, even one that begins with \\fB\\-\\fR."
     print ".TP"
     print "\\fB\\-h\\fR, \\fB\\-\\-help\\fR"
     if (parameters > 0)
@@ -281,6 +286,9 @@ END {
     print "Prints the same for machines, one tab\\-separated record per line (program, kind,"
     print "usage, parameters, conditions, window, about, options), then exits; this page is written"
     print "from it."
+    print ".TP"
+    print "\\fB\\-\\-version\\fR"
+    print "Prints the program\047s name, the suite\047s and its version, then exits."
     for (i = 1; i <= options; i++) {
         print ".TP"
         print "\\fB" troff(option_flag[i]) "\\fR"
@@ -304,9 +312,9 @@ END {
     print ".TP"
     print ".B 0"
     if (kind == "console")
-        print "The transcript was written whole (and after \\fB\\-\\-help\\fR or \\fB\\-\\-parameters\\fR)."
+        print "The transcript was written whole (and after \\fB\\-\\-help\\fR, \\fB\\-\\-parameters\\fR or \\fB\\-\\-version\\fR)."
     else
-        print "Every page was shown (and after \\fB\\-\\-help\\fR or \\fB\\-\\-parameters\\fR)."
+        print "Every page was shown (and after \\fB\\-\\-help\\fR, \\fB\\-\\-parameters\\fR or \\fB\\-\\-version\\fR)."
     print ".TP"
     print ".B 1"
     if (kind == "console")

@@ -62,6 +62,9 @@ check_page() {
             ;;
         esac
     done <"$descriptor"
+    # The options every program has besides --help and --parameters.
+    expected_lines+=("$name --version" "--version" "Prints the program's name, the suite's and its version, then exits."
+                     "-- ends the options: every argument after it is a value, even one that begins with -.")
     [ "$parameters" -gt 0 ] && sections+=(PARAMETERS)
     [ "$conditions" -eq 1 ] && sections+=(CONDITIONS)
     sections+=(OPTIONS KEYS "EXIT STATUS" EXAMPLES)
