@@ -1,7 +1,8 @@
 # What every man page of the suite must be, sourced by the install tests:
 #   check_page PAGE DESCRIPTOR DESCRIPTION
 # PAGE is the page written from DESCRIPTOR (the program's --parameters) and
-# DESCRIPTION (its line of the catalogue). groff finds no fault in it (-ww:
+# DESCRIPTION (its line of the catalogue), as written or gzip-compressed as
+# it is installed. groff finds no fault in it (-ww:
 # every warning), lexgrog reads its NAME line for the whatis database, and
 # man renders it with nothing on standard error, its sections in order and
 # every text of the descriptor in them, word for word: a text that troff took
@@ -17,13 +18,18 @@ check_page() {
         echo "$page: $*"
         problems=1
     }
+    local text=$page
+    if [[ $page == *.gz ]]; then
+        text=$rendered.page
+        gzip -dc "$page" >"$text" || problem "not gzip-compressed"
+    fi
 
     local warnings
-    warnings=$(timeout 20 groff -k -ww -z -man "$page" 2>&1) || problem "groff failed"
+    warnings=$(timeout 20 groff -k -ww -z -man "$text" 2>&1) || problem "groff failed"
     [ -n "$warnings" ] && problem "groff's warnings: $warnings"
     local whatis
-    whatis=$(timeout 20 lexgrog "$page" 2>&1)
-    [ "$whatis" = "$page: \"$name - $description\"" ] || problem "lexgrog reads '$whatis', not the line '$name - $description'"
+    whatis=$(timeout 20 lexgrog "$text" 2>&1)
+    [ "$whatis" = "$text: \"$name - $description\"" ] || problem "lexgrog reads '$whatis', not the line '$name - $description'"
 
     # One line per paragraph (MANWIDTH), the indentation dropped.
     if ! LC_ALL=C.UTF-8 MANWIDTH=2000 timeout 20 man -l "$page" 2>"$rendered.err" >"$rendered.raw"; then
@@ -83,6 +89,6 @@ check_page() {
     gallery) grep -qF "Any key pressed in the window, or its close button, turns the page" "$rendered" || problem "KEYS lacks the gallery's keys" ;;
     *) problem "the descriptor's kind is '$kind'" ;;
     esac
-    rm -f "$rendered" "$rendered.raw" "$rendered.err"
+    rm -f "$rendered" "$rendered.raw" "$rendered.err" "$rendered.page"
     return $problems
 }
