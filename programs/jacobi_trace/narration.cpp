@@ -68,7 +68,7 @@ struct narration {
     // The rules, once, on the first step.
     static void rules()
     {
-        console::explain("The rules: factors 2 come out of the numerator one by one, (2 · x/y) = (2/y) · (x/y), "
+        console::explain("The rules: factors 2 come out of the numerator one by one, (2x/y) = (2/y)(x/y), "
                          "where (2/y) = 1 when y leaves 1 or 7 modulo 8, and −1 when it leaves 3 or 5. Reciprocity "
                          "for an odd pair x, y ≥ 3: (x/y) = (y/x), except when both leave 3 modulo 4, where "
                          "(x/y) = −(y/x). Then y is reduced modulo x.");
@@ -134,6 +134,10 @@ struct narration {
                              denominator, b, denominator, whole.c_str());
             return;
         }
+        if (numerator == 1 && !stepped) {
+            console::explain("(1/%d) = 1, as 1 = 1^2 is a square.", denominator);
+            return;
+        }
         if (numerator == 1) {
             console::explain("(1/%d) = 1, as 1 = 1^2 is a square, so the symbol is the sign so far: %s = %s.",
                              denominator, whole.c_str(), number(value).c_str());
@@ -144,15 +148,16 @@ struct narration {
             ++t;
         const int two = symbol_of_two(denominator);
         const std::string rule = stepped ? "" : text(" (2/y) is 1 when y leaves 1 or 7 modulo 8, −1 when it leaves 3 "
-                                                     "or 5, and (2 · x/y) = (2/y) · (x/y).");
+                                                     "or 5, and (2x/y) = (2/y)(x/y).");
         const std::string power = t == 1 ? text("(2/%d)", denominator) : text("(2/%d)^%d", denominator, t);
         const std::string power_value =
             t == 1 ? "" : text(" and %s = %s = %s", symbol(numerator, denominator).c_str(), power.c_str(),
                                number(t % 2 == 1 ? two : 1).c_str());
         console::explain("By the rule of 2:%s %d ≡ %d (mod 8), so (2/%d) = %s%s.", rule.c_str(), denominator,
                          denominator % 8, denominator, number(two).c_str(), power_value.c_str());
-        console::explain("The sign so far, %s, times %s: %s = %s.", number(sign).c_str(),
-                         number(t % 2 == 1 ? two : 1).c_str(), whole.c_str(), number(value).c_str());
+        if (stepped)
+            console::explain("The sign so far, %s, times %s: %s = %s.", number(sign).c_str(),
+                             number(t % 2 == 1 ? two : 1).c_str(), whole.c_str(), number(value).c_str());
     }
 
     // What the symbol tells of a modulo b.
@@ -164,13 +169,15 @@ struct narration {
                              a_text.c_str(), b, a_text.c_str(), b);
             return;
         }
+        // A numerator that is a square, once reduced, is one modulo b whatever the symbol says.
         int root = 0;
-        while (static_cast<long long>(root + 1) * (root + 1) <= a)
+        while (static_cast<long long>(root + 1) * (root + 1) <= reduced)
             ++root;
-        if (a >= 1 && root * root == a) {
-            console::explain("%d = %d^2 is a square modulo every number; the symbol is not 0, so %d is a unit modulo "
-                             "%d: a quadratic residue modulo %d.",
-                             a, root, a, b, b);
+        if (root * root == reduced) {
+            const std::string reduction = reduced == a ? "" : text("%s ≡ %d (mod %d) and ", a_text.c_str(), reduced, b);
+            console::explain("%s%d = %d^2 is a square; the symbol is not 0, so %s is a unit modulo %d: a quadratic "
+                             "residue modulo %d.",
+                             reduction.c_str(), reduced, root, a_text.c_str(), b, b);
             return;
         }
         if (arith::is_prime(b)) {
