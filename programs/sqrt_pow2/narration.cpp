@@ -44,13 +44,15 @@ struct narration {
         const std::string negative =
             number < 0 ? " Only the remainders of " + a + " modulo the powers of 2 count, so it may be negative." : "";
         console::explain("Every odd square is 1 modulo 8, as (2j + 1)^2 = 4j(j + 1) + 1 with j(j + 1) even, and %s "
-                         "≡ 1 (mod 8): 1 is a root modulo 8, 1^2 ≡ %s (mod 8), the root the lifting starts from.%s",
+                         "≡ 1 (mod 8): 1 is a root modulo 8, 1^2 ≡ %s (mod 8), the root the lifting starts from. The "
+                         "program takes no other a: an odd a ≢ 1 (mod 8) has no root modulo 8, and an even one has "
+                         "roots of another form.%s",
                          a.c_str(), a.c_str(), negative.c_str());
         if (last < 4)
             return;
         console::explain("Why four roots from 2^3 on: for odd x and y with x^2 ≡ y^2 (mod 2^k), 2^k divides (x − y)(x "
-                         "+ y); both factors are even, and their sum 2x is not divisible by 4, so one of them is not "
-                         "and the other is divisible by 2^(k−1): y ≡ ±x (mod 2^(k−1)). These are ±x and ±x + 2^(k−1), "
+                         "+ y); both factors are even, and their sum 2x is not divisible by 4, so one of them has a "
+                         "single factor 2 and the other is divisible by 2^(k−1): y ≡ ±x (mod 2^(k−1)). These are ±x and ±x + 2^(k−1), "
                          "four numbers modulo 2^k, distinct for k ≥ 3, and all four square alike, as (x + 2^(k−1))^2 = "
                          "x^2 + 2^k·x + 2^(2k−2). %s is odd, so no even number is a root.",
                          a.c_str());
