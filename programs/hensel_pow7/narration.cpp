@@ -65,8 +65,9 @@ struct narration {
                              p - 1, number, p, p, p, p);
             return;
         }
-        console::explain("Trying 1, 2, 3, … in turn, the first square that leaves %d modulo %d is that of %d: %d^2 ≡ "
-                         "%d (mod %d). The other root is its negative, %d − %d = %d: %d^2 ≡ %d (mod %d).",
+        console::explain("The program takes only a number that is a nonzero square modulo the prime, so the search "
+                         "finds a root: trying 1, 2, 3, … in turn, the first square that leaves %d modulo %d is that "
+                         "of %d: %d^2 ≡ %d (mod %d). The other root is its negative, %d − %d = %d: %d^2 ≡ %d (mod %d).",
                          number, p, a, a, number, p, p, a, b, b, number, p);
         console::explain("Why exactly two roots modulo %d and modulo each power %d^i: if x^2 ≡ y^2 (mod %d^i), "
                          "then %d^i divides (x − y)(x + y). %d cannot divide both factors: it would then divide their "
@@ -107,7 +108,7 @@ struct narration {
                              p, i, P, p, i - 1, p, steps.c_str());
         const bool checked = P - a_ == b_ && is_root(a_, number, P) && is_root(b_, number, P);
         console::explain("%s: %d − %d = %d, %s, %s.",
-                         checked ? "The roots add up to P and square to the number"
+                         checked ? explain::text("The roots add up to %d and square to %d", P, number).c_str()
                                  : "The roots fail, by FAUX, FFAUX or FFFAUX",
                          P, a_, P - a_, root_claim(a_, number, P).c_str(), root_claim(b_, number, P).c_str());
         a = a_;
