@@ -117,10 +117,12 @@ struct narration {
     void residue_row(std::span<const int> row, std::size_t from) const
     {
         const int last = row.back();
+        const std::string symbols =
+            from == 0 ? " (Legendre's symbol (r/p) is 1 when r is a quadratic residue modulo the prime p)" : "";
         if (two_primes)
             console::explain("Residues number %zu to %zu again, %d to %d; %d, for one, is a square modulo %d and so "
-                             "modulo %d and %d: %s, %s, %s.",
-                             from + 1, from + row.size(), row.front(), last, last, n, p, q,
+                             "modulo %d and %d%s: %s, %s, %s.",
+                             from + 1, from + row.size(), row.front(), last, last, n, p, q, symbols.c_str(),
                              root_claims(last, n).c_str(), symbol_claim(last, p).c_str(),
                              symbol_claim(last, q).c_str());
         else
@@ -137,6 +139,11 @@ struct narration {
                          from + 1, to, n, row.back(), root_claims(row.back(), n, squared.back()).c_str());
         if (!last_row || !counted || !two_primes)
             return;
+        // The residue of order 2 that an even order brings: r != 1, a square modulo p and q, with r^2 = 1 mod n.
+        int order_two = 0;
+        for (int r = 2; r < n && order_two == 0; ++r)
+            if (r * r % n == 1 && arith::jacobi(r, p) == 1 && arith::jacobi(r, q) == 1)
+                order_two = r;
         if (to % 2 != 0)
             console::explain("The %zu residues form a group under multiplication modulo %d, of odd order, where no "
                              "element but 1 has x^2 ≡ 1: squaring is one to one on it, and each residue appears once "
@@ -144,9 +151,9 @@ struct narration {
                              to, n);
         else
             console::explain("The %zu residues form a group under multiplication modulo %d, of even order, which has "
-                             "an element g of order 2: g^2 ≡ 1^2, so squaring merges some of them, and some residues "
-                             "do not appear here.",
-                             to, n);
+                             "an element of order 2, here %d: %d^2 ≡ 1 (mod %d), and 1^2 = 1, so squaring merges some "
+                             "of them, and some residues do not appear here.",
+                             to, n, order_two, order_two, n);
     }
 };
 
