@@ -19,12 +19,12 @@ int lift(int r, int c, int number, int P)
     return static_cast<int>(step);
 }
 
-bool is_root(int r, int number, int P)
+} // namespace
+
+bool is_hensel_root(int r, int number, int P)
 {
     return static_cast<std::int64_t>(r) * r % P == number;
 }
-
-} // namespace
 
 void lift_hensel_pow7(const hensel_pow7_instance& instance, const hensel_pow7_report& report)
 {
@@ -60,9 +60,9 @@ void lift_hensel_pow7(const hensel_pow7_instance& instance, const hensel_pow7_re
         console::print("  %d %d", a, b);
         if (P - a != b)
             console::print("   FAUX");
-        if (!is_root(a, number, P))
+        if (!is_hensel_root(a, number, P))
             console::print("   FFAUX");
-        if (!is_root(b, number, P))
+        if (!is_hensel_root(b, number, P))
             console::print("   FFFAUX");
         if (report.stage)
             report.stage(i, P, a, b);

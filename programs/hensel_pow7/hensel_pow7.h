@@ -33,6 +33,9 @@ struct hensel_pow7_report {
 // 2 <= p <= 46340 and p^last <= 2^31 - 1: every product is exact in 64 bits.
 void lift_hensel_pow7(const hensel_pow7_instance& instance, const hensel_pow7_report& report);
 
+// r^2 = number modulo P, the square formed in 64 bits.
+bool is_hensel_root(int r, int number, int P);
+
 // The program's run: the lifting, with each line explained under --explain
 // (narration.cpp).
 void run_hensel_pow7(const hensel_pow7_instance& instance);

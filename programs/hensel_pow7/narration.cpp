@@ -10,11 +10,6 @@
 
 namespace {
 
-bool is_root(int r, int number, int P)
-{
-    return static_cast<std::int64_t>(r) * r % P == number;
-}
-
 bool is_inverse(int s, int r, int p)
 {
     return static_cast<std::int64_t>(2) * r % p * s % p == 1 % p;
@@ -91,8 +86,8 @@ struct narration {
 
     void stage(int i, int P, int a_, int b_)
     {
-        const bool liftable = is_root(a, number, P / p) && is_root(b, number, P / p) && is_inverse(c, a, p) &&
-                              is_inverse(d, b, p);
+        const bool liftable = is_hensel_root(a, number, P / p) && is_hensel_root(b, number, P / p) &&
+                              is_inverse(c, a, p) && is_inverse(d, b, p);
         if (i == 2 && liftable)
             console::explain("Why Hensel's step x − (x^2 − %d)·c lifts a root x from %d^(i−1) to %d^i: the error e "
                              "= x^2 − %d is a multiple of %d^(i−1), and (x − e·c)^2 = x^2 − 2x·c·e + c^2·e^2 ≡ x^2 − "
@@ -106,7 +101,7 @@ struct narration {
             console::explain("%d^%d = %d: Hensel's step needs a root modulo %d^%d and an inverse of 2x modulo %d, "
                              "not both at hand here: %s.",
                              p, i, P, p, i - 1, p, steps.c_str());
-        const bool checked = P - a_ == b_ && is_root(a_, number, P) && is_root(b_, number, P);
+        const bool checked = P - a_ == b_ && is_hensel_root(a_, number, P) && is_hensel_root(b_, number, P);
         console::explain("%s: %d − %d = %d, %s, %s.",
                          checked ? explain::text("The roots add up to %d and square to %d", P, number).c_str()
                                  : "The roots fail, by FAUX, FFAUX or FFFAUX",

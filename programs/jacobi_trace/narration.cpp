@@ -13,12 +13,6 @@ namespace {
 using explain::number;
 using explain::text;
 
-// (2/b) for odd b: -1 exactly when b = 3 or 5 mod 8.
-int symbol_of_two(int b)
-{
-    return b % 8 == 3 || b % 8 == 5 ? -1 : 1;
-}
-
 // "(x/y)".
 std::string symbol(long long x, int y)
 {
@@ -146,7 +140,7 @@ struct narration {
         int t = 0;
         for (int x = numerator; x % 2 == 0; x /= 2)
             ++t;
-        const int two = symbol_of_two(denominator);
+        const int two = arith::jacobi(2, denominator);
         const std::string rule = stepped ? "" : text(" (2/y) is 1 when y leaves 1 or 7 modulo 8, −1 when it leaves 3 "
                                                      "or 5, and (2x/y) = (2/y)(x/y).");
         const std::string power = t == 1 ? text("(2/%d)", denominator) : text("(2/%d)^%d", denominator, t);
@@ -181,7 +175,8 @@ struct narration {
             return;
         }
         if (arith::is_prime(b)) {
-            console::explain("%d is prime, so this is Legendre's symbol: %s is %s modulo %d (a unit that is %s square).",
+            console::explain("%d is prime, so this is Legendre's symbol: %s is %s modulo %d (a unit that is %s "
+                             "square).",
                              b, a_text.c_str(), value == 1 ? "a quadratic residue" : "a non-residue", b,
                              value == 1 ? "a" : "no");
             return;

@@ -49,7 +49,8 @@ struct narration {
     bool counted = false;
 
     narration(int p_, int q_, int n_)
-        : p(p_), q(q_), n(n_), two_primes(p_ * q_ == n_ && p_ < q_ && arith::is_odd_prime(p_) && arith::is_odd_prime(q_))
+        : p(p_), q(q_), n(n_),
+          two_primes(p_ * q_ == n_ && p_ < q_ && arith::is_odd_prime(p_) && arith::is_odd_prime(q_))
     {
     }
 

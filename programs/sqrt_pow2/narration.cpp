@@ -52,9 +52,9 @@ struct narration {
             return;
         console::explain("Why four roots from 2^3 on: for odd x and y with x^2 ≡ y^2 (mod 2^k), 2^k divides (x − y)(x "
                          "+ y); both factors are even, and their sum 2x is not divisible by 4, so one of them has a "
-                         "single factor 2 and the other is divisible by 2^(k−1): y ≡ ±x (mod 2^(k−1)). These are ±x and ±x + 2^(k−1), "
-                         "four numbers modulo 2^k, distinct for k ≥ 3, and all four square alike, as (x + 2^(k−1))^2 = "
-                         "x^2 + 2^k·x + 2^(2k−2). %s is odd, so no even number is a root.",
+                         "single factor 2 and the other is divisible by 2^(k−1): y ≡ ±x (mod 2^(k−1)). These are ±x "
+                         "and ±x + 2^(k−1), four numbers modulo 2^k, distinct for k ≥ 3, and all four square alike, "
+                         "as (x + 2^(k−1))^2 = x^2 + 2^k·x + 2^(2k−2). %s is odd, so no even number is a root.",
                          a.c_str());
         console::explain("Why a root lifts: a root x modulo 2^(k−1) has x^2 ≡ %s or %s + 2^(k−1) (mod 2^k). In the "
                          "first case x is kept; in the second x + 2^(k−2) is taken, as (x + 2^(k−2))^2 = x^2 + "
