@@ -48,12 +48,14 @@ struct narration {
     {
         a = a_;
         b = b_;
-        console::explain("How to read the lines: \"*a b\" gives the two square roots a and b = %d − a of %d modulo "
+        console::explain("How to read the lines (x is a square root of %d modulo m when x^2 ≡ %d (mod m), and c an "
+                         "inverse of y modulo %d when y·c ≡ 1 (mod %d)): \"*a b\" gives the two square roots a and b = "
+                         "%d − a of %d modulo "
                          "%d; \"**c d\" the inverses c of 2a and d of 2b modulo %d; each line \"p^i = P   a b\" the "
                          "two roots lifted to the modulus P = %d^i. FAUX (false) after them would mark two roots "
                          "that do not add up to P, FFAUX a first root whose square is not %d modulo P, FFFAUX a "
                          "second one.",
-                         p, number, p, p, p, number);
+                         number, number, p, p, p, number, p, p, p, number);
         if (a == p) {
             console::explain("No candidate from 1 to %d has a square that leaves %d modulo %d: the search stands in "
                              "%d, and %d − %d = 0, so there is no root to lift.",

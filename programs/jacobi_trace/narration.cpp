@@ -53,6 +53,10 @@ struct narration {
             console::explain("How to read the line: \"%s : v\" gives the Jacobi symbol v, which is 1, −1 or 0; no "
                              "step of the reduction was needed.",
                              whole.c_str());
+        console::explain("The words: x is a square modulo m when y^2 ≡ x (mod m) for some y; a unit when gcd(x, m) = "
+                         "1; a quadratic residue when it is a unit and a square, a non-residue when a unit and no "
+                         "square. Modulo a prime the symbol tells which: 1 for a quadratic residue, −1 for a "
+                         "non-residue, 0 for no unit.");
         if (reduced != a)
             console::explain("The symbol depends on the numerator modulo the denominator only: %s ≡ %d (mod %d), so "
                              "%s = %s.",

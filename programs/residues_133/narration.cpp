@@ -60,11 +60,11 @@ struct narration {
         if (two_primes)
             console::explain("How to read the lines: the first line lists the units modulo %d = %d · %d, the numbers "
                              "j from 1 to %d with gcd(j, %d) = 1; the second the quadratic residues modulo %d, the "
-                             "units that are squares. \"Nombre de carres\" (number of squares) counts the residues, "
+                             "units that are squares, a square modulo %d being a number x^2 reduced modulo %d. \"Nombre de carres\" (number of squares) counts the residues, "
                              "and ******* after it would mark a count other than a quarter of (%d − 1) · (%d − 1). "
                              "The residues are then listed again, on two lines when there are more than 15 (the first "
                              "15, then the others), and last their squares modulo %d, on two lines when more than 13.",
-                             n, p, q, n - 1, n, n, p, q, n);
+                             n, p, q, n - 1, n, n, n, n, p, q, n);
         if (two_primes && count == static_cast<std::size_t>(phi))
             console::explain("The units are the numbers divisible by neither %d nor %d: there are φ(%d) = %d of them, "
                              "and %d = (%d − 1) · (%d − 1).",

@@ -28,12 +28,12 @@ struct narration {
     void equation() const
     {
         console::explain("How to read the lines: \"EQUATION X^2 = %s modulo 2^%d\" is the equation x^2 ≡ %s (mod "
-                         "2^k) to solve for k = 4 to %d. Each line \"modulo 2^k : solutions : ...\" gives its four "
+                         "2^k) to solve for k = 4 to %d: its solutions x are the square roots of %s modulo 2^k. Each line \"modulo 2^k : solutions : ...\" gives its four "
                          "roots (solutions) modulo 2^k: x, x + 2^(k−1), 2^(k−1) − x and 2^k − x, with x the root kept "
                          "at that power, odd and below 2^(k−1). Two blanks after the first colon mark an x that was "
                          "lifted, two blanks after x one kept as it was. FAUX (false) after the roots would mark one "
                          "whose square is not %s modulo 2^k: each root is checked by squaring.",
-                         a.c_str(), last, a.c_str(), last, a.c_str());
+                         a.c_str(), last, a.c_str(), last, a.c_str(), a.c_str());
         const int eighth = (number % 8 + 8) % 8;
         if (eighth != 1) {
             console::explain("An odd square is 1 modulo 8, but %s ≡ %d (mod 8): no odd number squares to %s, and "
