@@ -92,8 +92,9 @@ struct narration {
             const std::string factor = s.twos == 1 ? "2" : text("2^%d", s.twos);
             const std::string power = s.twos == 1 ? "(2/" + std::to_string(y) + ")"
                                                   : text("(2/%d)^%d", y, s.twos);
-            twos = text("%d = %s · %d and %d ≡ %d (mod 8): %s = %s · %s, the sign %s %s.", x, factor.c_str(), s.odd,
-                        y, y % 8, symbol(x, y).c_str(), power.c_str(), symbol(s.odd, y).c_str(),
+            twos = text("%d = %s · %d and %d ≡ %d (mod 8): %s = %s · %s with (2/%d) = %s, the sign %s %s.", x,
+                        factor.c_str(), s.odd, y, y % 8, symbol(x, y).c_str(), power.c_str(),
+                        symbol(s.odd, y).c_str(), y, number(arith::jacobi(2, y)).c_str(),
                         s.sign_twos == s.sign_before ? "stays" : "becomes", number(s.sign_twos).c_str());
         }
         const bool flips = s.odd % 4 == 3 && y % 4 == 3;
