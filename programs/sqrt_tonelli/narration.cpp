@@ -74,8 +74,8 @@ void start(const tonelli_step& s)
     }
     console::explain("A pass: 2^i is the order of w, i < j the least i with w^(2^i) ≡ 1, and b = z^(2^(j−i−1)), "
                      "so that (b^2)^(2^(i−1)) = z^(2^(j−1)) is −1.");
-    console::explain("w^(2^(i−1)) is −1 as well, a square root of 1 other than 1 modulo a prime, so (w · b^2)^(2^(i−1)) "
-                     "is (−1)(−1) = 1: the order of w · b^2 is below 2^i.");
+    console::explain("w^(2^(i−1)) is −1 as well, a square root of 1 other than 1 modulo a prime; so w · b^2 raised to "
+                     "2^(i−1) gives (−1)(−1) = 1: the order of w · b^2 is below 2^i.");
     console::explain("The pass sets z = b^2, of order exactly 2^i, v = v · b and w = w · b^2, which keeps v^2 ≡ a · w, "
                      "and j = i.");
     console::explain("So j falls on every pass; at j = 1 the order of w would divide 2^0, so w = 1 by then, and the "
