@@ -133,15 +133,24 @@ void sieve_in_place(std::span<int> table, int limit);
 // (from INT_MIN with 0 or with itself), comes back as INT_MIN.
 int binary_gcd(int u, int v);
 
-// One step of the Jacobi reduction, as jacobi reports it: after the factors 2
-// of the numerator are stripped and reciprocity applied, (a/b) has become
-// sign * (a'/b') with a' = b mod a and b' = a.
-using jacobi_report = void (*)(int sign, int a, int b);
+// One step of the Jacobi reduction, as jacobi reports it. Before it the
+// symbol is sign_before * (numerator/denominator), 1 < numerator <
+// denominator; the factors 2 are stripped, numerator = 2^twos * odd, which
+// leaves sign_twos = sign_before * (2/denominator)^twos; reciprocity gives
+// sign, and the symbol is then sign * (a/b) with b = odd and a = denominator
+// mod odd.
+struct jacobi_step {
+    int sign_before, numerator, denominator;
+    int twos, odd, sign_twos;
+    int sign, a, b;
+};
+// The callable each step is handed to; an empty one is not called.
+using jacobi_report = std::function<void(const jacobi_step& step)>;
 
 // Jacobi symbol (a/b) for odd b >= 3 and any a: -1, +1, or 0 when a and b
 // share a factor. b = 1 gives +1; an even b or b < 1 has no symbol and gives 0.
-// Each reciprocity step is handed to report, when one is given; a shared
-// factor shows as a step to a' = 0, after which the result is 0.
-int jacobi(int a, int b, jacobi_report report = nullptr);
+// Each reciprocity step is handed to report; a shared factor shows as a step
+// to a = 0, after which the result is 0.
+int jacobi(int a, int b, const jacobi_report& report = {});
 
 } // namespace arith
