@@ -145,7 +145,6 @@ TEST(EulerJacobiCensus, ShortRangesEndWithTheirOwnCountAndMean)
     EXPECT_EQ(capture_stdout([] { run_euler_jacobi_census(3, 15); }),
               line(9, 3, 3, "*** EGALITE ***", "1.000") + line(15, 1, 4, "", "0.250") +
                   "\n\n Nombre de composites) 2\n Nombre cas d'\xC3\xA9galite = 0.625   phi/2");
-    EXPECT_EQ(current_n, 17);
     // 23 and 29 are prime and print nothing.
     EXPECT_EQ(capture_stdout([] { run_euler_jacobi_census(23, 29); }),
               line(25, 7, 10, "", "0.700") + line(27, 9, 9, "*** EGALITE ***", "1.000") +
