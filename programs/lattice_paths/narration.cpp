@@ -11,9 +11,9 @@ void narrate_page(const lattice_paths_instance& grid, int page, int pages, int f
         console::explain("Page %d of %d: the paths across the %d by %d grid continued.", page, pages, grid.m, grid.n);
     else
         console::explain("Page %d of %d: monotone lattice paths across a %d by %d grid of cells, from the bottom-left"
-                     " corner to the top-right one, each of %d step%s one cell long, %d right and %d up, drawn in"
+                     " corner to the top-right one, each of %d steps one cell long, %d right and %d up, drawn in"
                      " red over the grid's black lines.",
-                     page, pages, grid.m, grid.n, steps, steps == 1 ? "" : "s", grid.m, grid.n);
+                     page, pages, grid.m, grid.n, steps, grid.m, grid.n);
     if (page == 1) {
         console::explain("A path is the choice of which %d of its %d steps go right, so there are C(%d, %d) of"
                          " them. They come in lexicographic order of their steps, right before up: the first"
