@@ -84,7 +84,9 @@ void count(void* context, const census_bases& bases, int half)
             "Why the count is bounded: for an odd composite N the agreeing units form a proper subgroup of the "
             "units (Solovay\xE2\x80\x93Strassen), so at most \xCF\x86(N)/2 of them agree, 1 among them, and at most "
             "\xCF\x86(N)/2 \xE2\x88\x92 1 from 2 to N \xE2\x88\x92 1; a count that reaches \xCF\x86(N)/2 is made up "
-            "by bases sharing a factor with N. A base that differs proves N composite.");
+            "by bases sharing a factor with N. N \xE2\x88\x92 1 always agrees, both sides being (\xE2\x88\x92"
+            "1)^((N\xE2\x88\x92"
+            "1)/2). A base that differs proves N composite.");
         told.told = true;
     }
     const int units = bases.count - bases.shared;

@@ -62,8 +62,9 @@ void explain_number(int number, int limit, int first_listed)
             example = text(", e.g. %d \xE2\x89\xA1 %d^2 (mod %d)", first_listed,
                 arith::smallest_square_root(first_listed % number, number), number);
         else if (first_listed != 0)
-            example = text(", e.g. %d \xE2\x89\xA1 %d (mod 4) and (%d/%d) = %s1", first_listed, first_listed % 4,
-                first_listed, number, first_listed % 4 == 1 ? "" : "\xE2\x88\x92");
+            example = text(", e.g. %d \xE2\x89\xA1 %d (mod 4) and (%d/%d) = %s1, so (%d/%d) = 1", first_listed,
+                first_listed % 4, first_listed, number, first_listed % 4 == 1 ? "" : "\xE2\x88\x92", number,
+                first_listed);
         if (number % 4 == 1)
             console::explain(
                 "%d \xE2\x89\xA1 1 (mod 4) is prime: by reciprocity (%d/p) equals (p/%d) for the odd primes p other "
@@ -136,9 +137,10 @@ void listed(void* context, const primes_list& list)
         else
             console::explain(
                 "Euler's criterion: for an odd prime p, %d to the power (p \xE2\x88\x92 1)/2 is 1 modulo p when "
-                "%d is a quadratic residue modulo p, p \xE2\x88\x92 1 when a non-residue, 0 when p divides %d%s. "
-                "The prime is listed when the power is 1.",
-                number, number, number, zero.c_str());
+                "%d is a quadratic residue modulo p, p \xE2\x88\x92 1 (that is \xE2\x88\x92"
+                "1) when a non-residue, 0 when p divides %d%s. That value, read as 1, \xE2\x88\x92"
+                "1 or 0, is the symbol (%d/p); the prime is listed when it is 1.",
+                number, number, number, zero.c_str(), number);
         std::string examples;
         if (list.first_listed != 0)
             examples += text("%s lists %d, ", euler_power_text(number, list.first_listed).c_str(), list.first_listed);

@@ -58,8 +58,8 @@ void explain_rules(const qr_number& step)
 {
     const int n = step.n;
     console::explain(
-        "Legend: each line gives n, then in parentheses the number of candidate divisors, the primes up to the "
-        "square root of n modulo which 15 is a square; then \"*** diviseur = d ***\" = divisor d, the smallest "
+        "Legend: each line gives n, then in parentheses the number of candidate divisors, the odd primes up to "
+        "the square root of n, other than 3 and 5, modulo which 15 is a square; then \"*** diviseur = d ***\" = divisor d, the smallest "
         "prime factor of n, or \"* n est un nombre premier\" = n is a prime number.");
     console::explain(
         "An odd n gets a line when some x from 1 to n \xE2\x88\x92 1 has x^2 mod n equal to 15 itself (so no n up to "
@@ -68,7 +68,7 @@ void explain_rules(const qr_number& step)
         step.root, n, n, n % 3, n, n % 5);
     console::explain(
         "Then 15 is a square modulo each prime factor q of n, and q is not 2, 3 or 5. As (15/q) = (3/q)(5/q), "
-        "reciprocity gives 15 a square modulo q exactly when q is %s modulo 60: those primes are the candidates.",
+        "reciprocity gives 15 a square modulo such a q exactly when q is %s modulo 60: those primes are the candidates.",
         classes_text().c_str());
     console::explain(
         "A composite n has a prime factor at most its square root s (s^2 \xE2\x89\xA4 n < (s + 1)^2): the candidates "
