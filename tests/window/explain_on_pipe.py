@@ -7,7 +7,8 @@ The gallery runs with --explain under SDL's dummy video driver, which never
 delivers a key: it shows page 1 and waits for ever. Its standard output is a
 pipe. Within LIMIT seconds page 1's paragraph must arrive whole (its opening
 "Page 1 of" line to its closing "This page holds" line, every line an
-explanation line) while the gallery is still waiting, and nothing of page 2.
+explanation line, with the prefix that the gallery's --parameters gives)
+while the gallery is still waiting, and nothing of page 2.
 """
 
 import os
@@ -16,12 +17,15 @@ import subprocess
 import sys
 import time
 
-PREFIX = "    \u25b8 ".encode()
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import catalogue  # noqa: E402
+
 LIMIT = 30
 
 
 def main():
     gallery = sys.argv[1]
+    prefix = catalogue.descriptor(gallery).explanation
     environment = dict(os.environ, SDL_VIDEODRIVER="dummy")
     environment.pop("LD_PRELOAD", None)
     process = subprocess.Popen([gallery, "--explain"], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
@@ -49,13 +53,13 @@ def main():
         process.kill()
         process.wait()
     lines = received.decode("utf-8").splitlines()
-    if not lines or not lines[0].startswith(PREFIX.decode() + "Page 1 of "):
+    if not lines or not lines[0].startswith(prefix + "Page 1 of "):
         print("FAIL: the first line is not page 1's: %r" % lines[:1])
         return 1
-    if any(not line.startswith(PREFIX.decode()) for line in lines):
+    if any(not line.startswith(prefix) for line in lines):
         print("FAIL: a line that is not an explanation came before the first key: %r" % lines)
         return 1
-    if any("Page 2 of" in line for line in lines) or not lines[-1].startswith(PREFIX.decode() + "This page holds"):
+    if any("Page 2 of" in line for line in lines) or not lines[-1].startswith(prefix + "This page holds"):
         print("FAIL: the paragraph is not page 1's alone: %r" % lines)
         return 1
     print("%s: page 1's paragraph, %d lines, out on the pipe while the page waits for its key"
