@@ -1089,8 +1089,8 @@ def explained_galleries(page, base):
         arguments = [f'{key}={value}' for key, value in pairs]
         native_out = native_explained(name, arguments)
         lines = [line[len(EXPLANATION):] for line in native_out.split('\n') if line.startswith(EXPLANATION)]
-        plain = ''.join(line + '\n' for line in native_out.split('\n')[:-1] if not line.startswith(EXPLANATION))
-        plain += native_out.split('\n')[-1]
+        # The output may end on an explanation, that of the gallery's last line.
+        plain = '\n'.join(line for line in native_out.split('\n') if not line.startswith(EXPLANATION))
         page.driver.get(address(base, name, pairs + [('explain', '1')]))
         captions = []
         page.wait_state('waiting', LOAD_SECONDS, page=1)
