@@ -6,6 +6,7 @@
 // Nothing here prints.
 #pragma once
 
+#include <functional>
 #include <span>
 
 namespace arith {
@@ -100,7 +101,8 @@ struct halving_step {
     int halved;  // a^(exp1_before / 2) . h^(exp2_before / 2) mod p
     int exp1, exp2, product;
 };
-using halving_report = void (*)(const halving_step& step);
+// The caller's function, which may carry its own context (a lambda's captures).
+using halving_report = std::function<void(const halving_step& step)>;
 
 // A square root of a modulo the prime p = 1 mod 4 by exponent halving, from
 // the non-residue h. From a^((p-1)/2) . h^(p-1) = 1 (a a residue, by Euler's
@@ -113,8 +115,8 @@ using halving_report = void (*)(const halving_step& step);
 // identity at the first halving, and the root is then false.
 // halving_root forms its products with mod_pow (p <= PLAIN_MODULUS_MAX),
 // halving_root_guarded with the guarded forms (p <= GUARDED_MODULUS_MAX).
-int halving_root(int a, int h, int p, halving_report report);
-int halving_root_guarded(int a, int h, int p, halving_report report);
+int halving_root(int a, int h, int p, const halving_report& report);
+int halving_root_guarded(int a, int h, int p, const halving_report& report);
 
 // Sieve of Eratosthenes over table[0 .. limit]; entries 0 and 1 must be 0.
 // sieve_primes packs the primes <= limit in increasing order at the front,
