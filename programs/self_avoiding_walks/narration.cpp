@@ -18,16 +18,15 @@ void narrate_page(const self_avoiding_walks_instance& walks, int page, int pages
     if (page == 1) {
         console::explain("A depth-first search builds them: from the last point it tries right, up, left, down"
                          " in turn, keeps a step that reaches a new point, and draws the walk once it has %d"
-                         " step%s. Each walk is one path of choices, so it is drawn once; the choices are finite,"
-                         " so the search ends.",
+                         " step%s. Each walk comes from exactly one sequence of choices, so it is drawn exactly"
+                         " once; the choices are finitely many, so the search ends.",
                          k, k == 1 ? "" : "s");
-        console::explain("Turning a walk by a quarter turn sends its first step up to each of the four"
-                         " directions in turn, so all %d-step walks number four times these. After the last page"
-                         " the program prints \"Nombre(%d)=\" (Nombre = number) and their count.",
+        console::explain("Quarter turns about the start carry these walks, one for one, onto those whose first"
+                         " step is left, down or right, so all %d-step walks number four times these. After the"
+                         " last page the program prints \"Nombre(%d)=\" (Nombre = number) and their count.",
                          k, k);
     }
-    console::explain("This page holds walks %d to %d of %d: 4 · %d = %d.", before + 1, before + figures, total,
-                     total, 4 * total);
+    console::explain("This page holds walks %d to %d of %d.", before + 1, before + figures, total);
     // On a pipe, the paragraph goes out with its page rather than at the end.
     std::fflush(stdout);
 }
