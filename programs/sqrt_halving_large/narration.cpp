@@ -16,13 +16,13 @@ void legend(const halving_large_step& s)
                      s.a, s.p, s.a, s.p, explain::congruence(std::to_string(s.p), std::to_string(s.p % 4), 4).c_str());
     const long long largest = static_cast<long long>(s.p - 1) * (s.p - 1);
     if (s.p - 1 > arith::PLAIN_FACTOR_MAX)
-        console::explain("Residues reach %d, and %d^2 = %lld passes 2^31 − 1 = 2147483647: each product is formed "
-                         "exactly all the same, a factor halved first or the product taken in 64 bits.",
-                         s.p - 1, s.p - 1, largest);
+        console::explain("The residues modulo %d reach %d, and %d^2 = %lld passes 2^31 − 1 = 2147483647; yet each "
+                         "product is formed exactly: a factor is halved first, or the product taken in 64 bits.",
+                         s.p, s.p - 1, s.p - 1, largest);
     else
-        console::explain("Residues reach %d, and %d^2 = %lld stays within 2^31 − 1 = 2147483647; each product is "
-                         "formed exactly.",
-                         s.p - 1, s.p - 1, largest);
+        console::explain("The residues modulo %d reach %d, and %d^2 = %lld stays within 2^31 − 1 = 2147483647; each "
+                         "product is formed exactly.",
+                         s.p, s.p - 1, s.p - 1, largest);
     explain::halving_legend("Racine carree = r");
     explain::prime_words();
 }

@@ -36,13 +36,13 @@ std::string squares_from(int from, int to, int m)
 
 void legend(int a, int m)
 {
-    console::explain("Legend: the line is the least x among the candidates 1 … m − 1 with x^2 ≡ a (mod m), here "
-                     "a = %d and m = %d; it is −1 when no candidate is one.",
+    console::explain("Legend: the number printed is the least x among the candidates 1 … m − 1 with x^2 ≡ a "
+                     "(mod m), here a = %d and m = %d, or −1 when no candidate is one.",
                      a, m);
     console::explain("Words: a is a square modulo m when x^2 ≡ a (mod m) for some x, 0 and numbers sharing a "
                      "factor with m included; x is then a square root of a modulo m.");
     console::explain("The search squares 1, 2, 3, … in turn and stops at the first square that leaves a, or after "
-                     "the %d candidates; x and x + m have the same square, so every residue but 0 is tried.",
+                     "the %d candidates; x and x + m have the same square modulo m, so every residue but 0 is tried.",
                      m - 1);
 }
 
