@@ -51,7 +51,8 @@ void composite(void* context, int n)
     if (!told.told) {
         console::explain(
             "Legend: \"N=\" names the odd composite N examined; on the line below it, \"cas d'egalite\" = cases of "
-            "equality, the bases counted; \"phi/2\" = \xCF\x86(N)/2, half the number of units modulo N; "
+            "equality, the bases counted; \"phi/2\" = \xCF\x86(N)/2, half the number of units modulo N (the "
+            "numbers from 1 to N that share no factor with N); "
             "\"*** EGALITE ***\" = equality, the count equals \xCF\x86(N)/2, and 27 asterisks mark a count above it; "
             "\"rapport\" = ratio, the count over \xCF\x86(N)/2.");
         console::explain(

@@ -108,8 +108,9 @@ void listed(void* context, const primes_list& list)
     const int number = list.number;
     const int limit = list.limit;
     console::explain("Legend: \"%d est un carr\xC3\xA9 pour p =\" = %d is a square for p =; after it come the odd "
-                     "primes p up to %d modulo which %d is a nonzero square, that is a quadratic residue (a unit "
-                     "that is a square); the prime 2 is not examined.",
+                     "primes p up to %d modulo which %d is a nonzero square, that is a quadratic residue: a unit "
+                     "(a number that p does not divide) that is a square (the remainder of some x^2 divided by p); "
+                     "a non-residue is a unit that is not a square. The prime 2 is not examined.",
         number, number, limit, number);
     // The examples: the first prime left out as a non-residue, and the first
     // that divides number.

@@ -59,7 +59,7 @@ void explain_rules(const qr_number& step)
     const int n = step.n;
     console::explain(
         "Legend: each line gives n, then in parentheses the number of candidate divisors, the odd primes up to "
-        "the square root of n, other than 3 and 5, modulo which 15 is a square; then \"*** diviseur = d ***\" = divisor d, the smallest "
+        "the square root of n, other than 3 and 5, modulo which 15 is a square (the remainder of some x^2); then \"*** diviseur = d ***\" = divisor d, the smallest "
         "prime factor of n, or \"* n est un nombre premier\" = n is a prime number.");
     console::explain(
         "An odd n gets a line when some x from 1 to n \xE2\x88\x92 1 has x^2 mod n equal to 15 itself (so no n up to "
