@@ -79,8 +79,6 @@ MARKUP = [('a', '<b>x</b>'), ('p', '"><script>window.injected = 1</script>'),
           ('<img src=x onerror="window.injected = 1">', '1')]
 WIDTHS = (320, 360, 390, 400, 1280)
 FIRST_SCREEN = (1280, 657)
-# The explanation lines of --explain begin with this mark (lib/console/transcript.h).
-EXPLANATION = '    \u25b8 '
 # The keys that stay the browser's: a lone modifier, a shortcut, the arrows,
 # Page Up and Down, Home, End, a function key. A pair is a modifier held
 # down over a key.
@@ -962,6 +960,14 @@ def go_to_page(page, base):
     check(count == 0, f'{name}.html?page=2: {count} pixels differ from its page 2: {first}')
 
 
+def explanation_prefix(name):
+    """The mark that begins each explanation line, as the native program gives it (--parameters)."""
+    try:
+        return catalogue.descriptor(native_program(name)).explanation
+    except catalogue.Malformed as error:
+        raise Failure(str(error))
+
+
 def native_explained(name, arguments):
     """The native program's standard output with --explain; a gallery's under
     SDL's dummy driver with each wait answered by the key-press shim."""
@@ -977,7 +983,7 @@ def native_explained(name, arguments):
     return run.stdout.decode('utf-8')
 
 
-def explained_text(page):
+def explained_text(page, prefix):
     """The page's transcript with its explanations put back where --explain
     prints them: each explanation line right after the transcript line it
     stands under (the transcript's text, split into lines, has one line per
@@ -989,7 +995,7 @@ def explained_text(page):
     seen, inserted = 0, 0
     for is_note, text, _ in children:
         if is_note:
-            lines.insert(seen + inserted, EXPLANATION + text)
+            lines.insert(seen + inserted, prefix + text)
             inserted += 1
         else:
             seen += 1
@@ -1010,10 +1016,10 @@ def explained(page, base, programs):
         check(page.transcript() == expected, f'{name}: the transcript with explain=1 is not {name}.expected')
         check(page.js("return document.getElementById('explain').checked") is True, f'{name}: the switch is off')
         native_out = native_explained(name, [])
-        shown = explained_text(page)
+        shown = explained_text(page, explanation_prefix(name))
         check(shown == native_out, f'{name}: explained page\n  {shown!r}\n  native {native_out!r}')
         count = page.js("return document.querySelectorAll('#transcript .explanation').length")
-        check(count == native_out.count(EXPLANATION), f'{name}: {count} explanations')
+        check(count == native_out.count(explanation_prefix(name)), f'{name}: {count} explanations')
         if count:
             with_explanations += 1
             style = page.js("""
@@ -1060,7 +1066,7 @@ def explain_switch(page, base):
     wait_address(page, '?a=10&p=13&explain=1')
     page.wait_state('waiting', LOAD_SECONDS)
     check(page.transcript() == plain, 'the explained transcript differs from the plain one')
-    check(explained_text(page) == explained_out, 'the explanations differ from --explain\'s')
+    check(explained_text(page, explanation_prefix(name)) == explained_out, 'the explanations differ from --explain\'s')
     page.click('explain')
     wait_address(page, '?a=10&p=13')
     page.wait_state('waiting', LOAD_SECONDS)
@@ -1089,9 +1095,10 @@ def explained_galleries(page, base):
     for name, pairs in (('lattice_paths', [('m', '3'), ('n', '5')]), ('self_avoiding_walks', [])):
         arguments = [f'{key}={value}' for key, value in pairs]
         native_out = native_explained(name, arguments)
-        lines = [line[len(EXPLANATION):] for line in native_out.split('\n') if line.startswith(EXPLANATION)]
-        plain = ''.join(line + '\n' for line in native_out.split('\n')[:-1] if not line.startswith(EXPLANATION))
-        plain += native_out.split('\n')[-1]
+        prefix = explanation_prefix(name)
+        lines = [line[len(prefix):] for line in native_out.split('\n') if line.startswith(prefix)]
+        # The output may end on an explanation, that of the gallery's last line.
+        plain = '\n'.join(line for line in native_out.split('\n') if not line.startswith(prefix))
         page.driver.get(address(base, name, pairs + [('explain', '1')]))
         captions = []
         page.wait_state('waiting', LOAD_SECONDS, page=1)
