@@ -17,7 +17,7 @@ std::vector<std::string> gp_lines(const std::string& program)
     }
     close(fd);
     std::ofstream(path) << program << "\nquit\n";
-    const std::string command = std::string("timeout 60 gp -q -f -D parisizemax=1000000000 < ") + path + " 2>&1";
+    const std::string command = std::string("timeout 60 gp -q -f -D parisize=200000000 < ") + path + " 2>&1";
     std::vector<std::string> lines;
     FILE* pipe = popen(command.c_str(), "r");
     std::string line;
