@@ -29,7 +29,8 @@ struct written_factor {
 struct expression {
     mpz_class value;
     // The top-level product of powers as written: "3^4*1000003" -> {3,4},{1000003,1};
-    // "2^127-1" or "12345" -> one factor {value, 1}.
+    // "2^127-1" or "12345" -> one factor {value, 1}, as when a sign or a base
+    // <= 0 stands at the top level ("-3*5", "2*0").
     std::vector<written_factor> factors;
 };
 
@@ -41,7 +42,13 @@ struct parse_error {
 
 // Checks, then evaluates: + - * ^, parentheses, unary signs, decimal literals,
 // blanks between tokens. The size of every result is bounded before it is
-// computed (2^(10^9) refused at once), depth and length bounded too.
+// computed (2^(10^9) refused at once), depth and length bounded too:
+// EXPRESSION_LENGTH_MAX characters hold a 1000-digit value written out with
+// room for a product of its factors; EXPRESSION_DEPTH_MAX levels of
+// parentheses, signs and exponents are far more than a formula needs and keep
+// the recursive descent shallow.
+inline constexpr std::size_t EXPRESSION_LENGTH_MAX = 4096;
+inline constexpr std::size_t EXPRESSION_DEPTH_MAX = 100;
 std::variant<expression, parse_error> evaluate(std::string_view text);
 
 enum class primality { composite, prime, probable_prime };
