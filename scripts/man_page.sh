@@ -115,11 +115,11 @@ $1 == "usage" {
     next
 }
 $1 == "parameter" {
-    if (NF != 6) fail("a parameter record has " NF - 1 " fields, not 5")
+    if (NF != 7) fail("a parameter record has " NF - 1 " fields, not 6")
     if ($2 !~ /^[a-z][a-z0-9_]*$/) fail("a parameter name is not a plain word")
     if (!integer($3) || !integer($4) || !integer($5)) fail("parameter " $2 ": a bound or default is not an integer")
     if (!($4 + 0 <= $3 + 0 && $3 + 0 <= $5 + 0)) fail("parameter " $2 ": its default lies outside its range")
-    if ($6 == "") fail("parameter " $2 " has no meaning")
+    if ($6 == "" || $7 == "") fail("parameter " $2 " has no meaning")
     texts(6)
     for (i = 1; i <= parameters; i++)
         if (parameter_name[i] == $2) fail("parameter " $2 " twice")
@@ -128,7 +128,7 @@ $1 == "parameter" {
     parameter_default[parameters] = $3
     parameter_least[parameters] = $4
     parameter_most[parameters] = $5
-    parameter_meaning[parameters] = $6
+    parameter_meaning[parameters] = $7
     next
 }
 $1 == "conditions" {
@@ -245,9 +245,6 @@ END {
         print "of the method is refused before any computation, with one line on standard error"
         print "naming it, and exit status 2."
         print ".SH PARAMETERS"
-        print "Each meaning is the one"
-        print ".B \\-\\-help"
-        print "prints, in French."
         for (i = 1; i <= parameters; i++) {
             print ".TP"
             print "\\fI" parameter_name[i] "\\fR, from " troff(parameter_least[i]) " to " troff(parameter_most[i]) \

@@ -90,7 +90,8 @@ void print_parameters(const descriptor& program)
     std::printf("kind\t%s\n", program.kind == program_kind::gallery ? "gallery" : "console");
     std::printf("usage\t%s\n", usage(program).c_str());
     for (const parameter& p : program.parameters)
-        std::printf("parameter\t%s\t%d\t%d\t%d\t%s\n", p.name, p.value, p.least, p.most, p.meaning);
+        std::printf("parameter\t%s\t%d\t%d\t%d\t%s\t%s\n", p.name, p.value, p.least, p.most, p.meaning,
+                    p.english);
     std::printf("conditions\t%s\n", program.conditions);
     if (program.kind == program_kind::gallery)
         std::printf("window\t%d\t%d\n", program.window_width, program.window_height);

@@ -16,8 +16,8 @@ struct pair {
 };
 
 constexpr std::array fields{
-    console::field<pair>{"lo", &pair::lo, 3, -5, 100, "le premier"},
-    console::field<pair>{"hi", &pair::hi, 7, 1, 100, "le second"},
+    console::field<pair>{"lo", &pair::lo, 3, -5, 100, "le premier", "the first"},
+    console::field<pair>{"hi", &pair::hi, 7, 1, 100, "le second", "the second"},
 };
 
 console::objection<pair> hi_above_lo(const pair& v)
@@ -235,8 +235,8 @@ TEST(ReadInstance, ParametersAlonePrintTheDescriptorTable)
     EXPECT_EQ(out, "program\tdemo\n"
                    "kind\tconsole\n"
                    "usage\tdemo [lo hi]\n"
-                   "parameter\tlo\t3\t-5\t100\tle premier\n"
-                   "parameter\thi\t7\t1\t100\tle second\n"
+                   "parameter\tlo\t3\t-5\t100\tle premier\tthe first\n"
+                   "parameter\thi\t7\t1\t100\tle second\tthe second\n"
                    "conditions\thi above lo\n"
                    "about\tA demonstration.\n"
                    "option\t--explain\texplains each line of the transcript\n");

@@ -37,12 +37,12 @@ check_page() {
     expected_lines+=("$(awk -F '\t' '$1 == "usage" { usage = $2 } $1 == "option" { options = options " [" $2 "]" }
                           END { print usage options }' "$descriptor")")
     expected_lines+=("$(awk -F '\t' '$1 == "about" { print $2 }' "$descriptor")")
-    local record field2 field3 field4 field5 field6 parameters=0 conditions=0
-    while IFS=$'\t' read -r record field2 field3 field4 field5 field6; do
+    local record field2 field3 field4 field5 field6 field7 parameters=0 conditions=0
+    while IFS=$'\t' read -r record field2 field3 field4 field5 field6 field7; do
         case $record in
         parameter)
             parameters=$((parameters + 1))
-            expected_lines+=("$field2, from $field4 to $field5, default $field3" "$field6")
+            expected_lines+=("$field2, from $field4 to $field5, default $field3" "$field7")
             ;;
         conditions)
             conditions=1
