@@ -56,7 +56,9 @@ enum class primality { composite, prime, probable_prime };
 // BPSW (Miller-Rabin base 2 + strong Lucas): exact below 2^64, probable above.
 primality test_prime(const mpz_class& n);
 
-enum class method { given, trial_division, rho, ecm };
+// How a factor was split off: as written, by trial division, as the root r of
+// a perfect power r^j, by Pollard-Brent rho, by the elliptic curve method.
+enum class method { given, trial_division, rho, ecm, power };
 
 // `factor` split off `of`.
 struct factor_step {

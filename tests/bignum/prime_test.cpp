@@ -58,7 +58,7 @@ TEST(TestPrime, NumbersThatFoolWeakerTests)
              "3825123056546413051", "318665857834031151167461", "3317044064679887385961981",
              // Strong Lucas pseudoprimes (Selfridge's parameters).
              "5459", "5777", "10877", "16109", "18971", "22499", "24569", "25199", "40309", "58519",
-             // Squares, where no D has (D/n) = -1, and products of close primes.
+             // Squares, where no D has (D/n) = -1, products of close primes, 2^128 + 1.
              "1681", "1849", "994009", "18446744030759878681", "4611686014132420609",
              "340282366920938463463374607431768211457",
          })
