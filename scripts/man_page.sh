@@ -117,8 +117,13 @@ $1 == "usage" {
 $1 == "parameter" {
     if (NF != 7) fail("a parameter record has " NF - 1 " fields, not 6")
     if ($2 !~ /^[a-z][a-z0-9_]*$/) fail("a parameter name is not a plain word")
-    if (!integer($3) || !integer($4) || !integer($5)) fail("parameter " $2 ": a bound or default is not an integer")
-    if (!($4 + 0 <= $3 + 0 && $3 + 0 <= $5 + 0)) fail("parameter " $2 ": its default lies outside its range")
+    # An integer expression (a big number) has "expression" for its range.
+    if ($4 == "expression" && $5 == "expression") {
+        if ($3 == "") fail("parameter " $2 " has no default")
+    } else {
+        if (!integer($3) || !integer($4) || !integer($5)) fail("parameter " $2 ": a bound or default is not an integer")
+        if (!($4 + 0 <= $3 + 0 && $3 + 0 <= $5 + 0)) fail("parameter " $2 ": its default lies outside its range")
+    }
     if ($6 == "" || $7 == "") fail("parameter " $2 " has no meaning")
     texts(6)
     for (i = 1; i <= parameters; i++)
@@ -247,8 +252,11 @@ END {
         print ".SH PARAMETERS"
         for (i = 1; i <= parameters; i++) {
             print ".TP"
-            print "\\fI" parameter_name[i] "\\fR, from " troff(parameter_least[i]) " to " troff(parameter_most[i]) \
-                  ", default " troff(parameter_default[i])
+            if (parameter_least[i] == "expression")
+                print "\\fI" parameter_name[i] "\\fR, an integer expression, default " troff(parameter_default[i])
+            else
+                print "\\fI" parameter_name[i] "\\fR, from " troff(parameter_least[i]) " to " troff(parameter_most[i]) \
+                      ", default " troff(parameter_default[i])
             print line(parameter_meaning[i])
         }
     }

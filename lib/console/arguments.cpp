@@ -56,11 +56,17 @@ void print_help(const descriptor& program)
     }
     std::printf("       %s", program.name);
     for (const parameter& p : program.parameters)
-        std::printf(" %s=%d", p.name, p.value);
+        if (p.text != nullptr)
+            std::printf(" %s=%s", p.name, p.text);
+        else
+            std::printf(" %s=%d", p.name, p.value);
     std::printf("\n\n");
     for (const parameter& p : program.parameters)
-        std::printf("  %-6s %s, de %d a %d (%d par defaut)\n", p.name, p.meaning, p.least, p.most,
-                    p.value);
+        if (p.text != nullptr)
+            std::printf("  %-6s %s (%s par defaut)\n", p.name, p.meaning, p.text);
+        else
+            std::printf("  %-6s %s, de %d a %d (%d par defaut)\n", p.name, p.meaning, p.least, p.most,
+                        p.value);
     std::printf("\nConditions: %s\n", program.conditions);
     std::printf("\nSans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n");
     std::printf("Avec --explain, %s de son explication (en anglais).\n", explained);
@@ -89,9 +95,14 @@ void print_parameters(const descriptor& program)
     std::printf("program\t%s\n", program.name);
     std::printf("kind\t%s\n", program.kind == program_kind::gallery ? "gallery" : "console");
     std::printf("usage\t%s\n", usage(program).c_str());
+    // An expression parameter: its text, and "expression" for its range.
     for (const parameter& p : program.parameters)
-        std::printf("parameter\t%s\t%d\t%d\t%d\t%s\t%s\n", p.name, p.value, p.least, p.most, p.meaning,
-                    p.english);
+        if (p.text != nullptr)
+            std::printf("parameter\t%s\t%s\texpression\texpression\t%s\t%s\n", p.name, p.text, p.meaning,
+                        p.english);
+        else
+            std::printf("parameter\t%s\t%d\t%d\t%d\t%s\t%s\n", p.name, p.value, p.least, p.most, p.meaning,
+                        p.english);
     std::printf("conditions\t%s\n", program.conditions);
     if (program.kind == program_kind::gallery)
         std::printf("window\t%d\t%d\n", program.window_width, program.window_height);
@@ -144,11 +155,14 @@ int refuse(const char* program, const std::string& what, const std::string& cond
 }
 
 int read_instance(const descriptor& program, int argc, const char* const argv[], std::span<int> values,
-                  bool* explain)
+                  bool* explain, std::span<std::string> texts)
 {
     const std::span<const parameter> parameters = program.parameters;
-    for (std::size_t i = 0; i < parameters.size(); ++i)
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
         values[i] = parameters[i].value;
+        if (parameters[i].text != nullptr && !texts.empty())
+            texts[i] = parameters[i].text;
+    }
     // --explain goes with any instance; the other arguments are the instance.
     std::vector<const char*> kept = {argv[0]};
     for (int k = 1; k < argc; ++k) {
@@ -207,6 +221,10 @@ int read_instance(const descriptor& program, int argc, const char* const argv[],
         }
         const parameter& p = parameters[index];
         const std::string what = std::string(p.name) + " = " + shown(text);
+        if (p.text != nullptr && !texts.empty()) {
+            texts[index] = text;
+            continue;
+        }
         long long value = 0;
         if (!plain_integer(text, value))
             return refuse(program.name, what, "doit etre un entier decimal");
@@ -214,6 +232,13 @@ int read_instance(const descriptor& program, int argc, const char* const argv[],
             return refuse(program.name, what,
                           "doit etre entre " + std::to_string(p.least) + " et " + std::to_string(p.most));
         values[index] = static_cast<int>(value);
+    }
+    if (program.check_texts != nullptr) {
+        const refusal broken = program.check_texts(texts);
+        if (broken.index < 0)
+            return -1;
+        return refuse(program.name, std::string(parameters[broken.index].name) + " = " + shown(texts[broken.index].c_str()),
+                      broken.condition);
     }
     const refusal broken = program.check(values);
     if (broken.index >= 0) {

@@ -22,6 +22,8 @@ bool terminal_dims_text()
 // labelled with its range; the page fills it from its address or the default.
 void show_parameters(std::span<const console::parameter> parameters)
 {
+    // An expression parameter has no field yet: the page runs its default.
     for (const console::parameter& p : parameters)
-        page_parameter(p.name, p.value, p.least, p.most, p.meaning, p.english);
+        if (p.text == nullptr)
+            page_parameter(p.name, p.value, p.least, p.most, p.meaning, p.english);
 }

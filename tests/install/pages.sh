@@ -42,7 +42,11 @@ check_page() {
         case $record in
         parameter)
             parameters=$((parameters + 1))
-            expected_lines+=("$field2, from $field4 to $field5, default $field3" "$field7")
+            if [ "$field4" = expression ]; then
+                expected_lines+=("$field2, an integer expression, default $field3" "$field7")
+            else
+                expected_lines+=("$field2, from $field4 to $field5, default $field3" "$field7")
+            fi
             ;;
         conditions)
             conditions=1
