@@ -240,6 +240,7 @@ local_roots roots_modulo_prime_power(const mpz_class& a, const mpz_class& p, uns
                 base.values = {unit, power(p, rest)};
                 report(base);
                 inner = at(step_kind::prime_power, p, rest, power(p, rest), unit);
+                inner.inner = true;
             }
             const std::vector<mpz_class> unit_roots = p == 2 ? unit_roots_two(unit, rest, inner, report)
                                                              : unit_roots_odd(unit, p, rest, inner, report);

@@ -56,6 +56,7 @@ struct step {
     long i = 0;
     long j = 0;
     int symbol = 0;
+    bool inner = false; // a step of the unit c' after an even_valuation step
     const local_roots* roots = nullptr;
 };
 
