@@ -35,6 +35,14 @@ mpz_class inverse(const mpz_class& x, const mpz_class& m)
     return r;
 }
 
+// r = x^2 mod m, r and x possibly the same, without temporaries: the
+// squarings of Tonelli-Shanks are most of its work.
+void square_mod(mpz_class& r, const mpz_class& x, const mpz_class& m)
+{
+    mpz_mul(r.get_mpz_t(), x.get_mpz_t(), x.get_mpz_t());
+    mpz_tdiv_r(r.get_mpz_t(), r.get_mpz_t(), m.get_mpz_t());
+}
+
 int legendre(const mpz_class& c, const mpz_class& p)
 {
     return mpz_legendre(c.get_mpz_t(), p.get_mpz_t());
@@ -49,6 +57,32 @@ step at(step_kind kind, const mpz_class& p, unsigned long k, const mpz_class& q,
     s.q = q;
     s.c = c;
     return s;
+}
+
+// The logarithm x, modulo 2^n, of w in base g = G[o] of order 2^n, where
+// G[t] = G[0]^(2^t): with x = x0 + 2^m·x1, w^(2^(n−m)) = G[o+n−m]^x0 gives
+// x0, then w·g^(−x0) = G[o+m]^x1 gives x1, in O(n log n) products rather
+// than the n^2/2 squarings of the search for each order in turn.
+mpz_class log_base_two_power(const mpz_class& w, std::span<const mpz_class> G, std::size_t o, std::size_t n,
+                             const mpz_class& p)
+{
+    if (n == 1)
+        return w == 1 ? 0 : 1;
+    const std::size_t m = n / 2;
+    mpz_class raised = w;
+    for (std::size_t t = 0; t < n - m; ++t)
+        square_mod(raised, raised, p);
+    const mpz_class x0 = log_base_two_power(raised, G, o + n - m, m, p);
+    // g^(−x0) = g^(2^n − x0), a product of the G[o + b] for the bits b.
+    mpz_class rest = w;
+    if (x0 != 0) {
+        const mpz_class e = (mpz_class(1) << static_cast<mp_bitcnt_t>(n)) - x0;
+        for (std::size_t b = 0; b < n; ++b)
+            if (mpz_tstbit(e.get_mpz_t(), b) != 0)
+                rest = rest * G[o + b] % p;
+    }
+    const mpz_class x1 = log_base_two_power(rest, G, o + m, n - m, p);
+    return x0 + (x1 << static_cast<mp_bitcnt_t>(m));
 }
 
 // Tonelli-Shanks for a residue c modulo an odd prime p ≡ 1 (mod 8), with the
@@ -68,30 +102,37 @@ mpz_class tonelli_shanks(const mpz_class& c, const mpz_class& p, step base, cons
     base.values = {h, s};
     base.j = j0;
     report(base);
+    // z = h^s and its squarings zs: at every pass z is zs[j0 − j], and b,
+    // the root of the next z, is zs[j0 − i − 1]. One power of c gives w and
+    // v: with u = c^((s−1)/2), v = c·u and w = c·u^2.
+    std::vector<mpz_class> zs(static_cast<std::size_t>(j0));
+    zs[0] = power(h, s, p);
+    for (std::size_t t = 1; t < zs.size(); ++t)
+        square_mod(zs[t], zs[t - 1], p);
     long j = j0;
-    mpz_class z = power(h, s, p);
-    mpz_class w = power(c, s, p);
-    mpz_class v = power(c, (s + 1) / 2, p);
+    const mpz_class u = power(c, (s - 1) / 2, p);
+    mpz_class v = c * u % p;
+    mpz_class w = v * u % p;
     base.kind = step_kind::pass;
-    base.values = {z, w, v};
+    base.values = {zs[0], w, v};
     base.i = -1;
     report(base);
+    // w = zs[0]^L: the order of w is 2^i with i = j0 − (the factors 2 of
+    // L), and each pass adds 2^(j0−i) to L. L, found once, gives every pass.
+    mpz_class L = log_base_two_power(w, zs, 0, static_cast<std::size_t>(j0), p);
     while (w != 1) {
-        // The least i with w^(2^i) = 1; below j for a prime p.
-        long i = 0;
-        mpz_class t = w;
-        while (t != 1 && i < j) {
-            t = t * t % p;
-            ++i;
-        }
-        if (i == j)
+        const long twos = static_cast<long>(mpz_scan1(L.get_mpz_t(), 0));
+        // An odd L, or none left below 2^j0, only for a modulus that is not prime.
+        if (twos == 0 || twos >= j0)
             break;
-        mpz_class b = z;
-        for (long e = 0; e < j - i - 1; ++e)
-            b = b * b % p;
-        z = b * b % p;
+        const long i = j0 - twos;
+        const mpz_class& b = zs[static_cast<std::size_t>(twos - 1)];
+        const mpz_class& z = zs[static_cast<std::size_t>(twos)];
         v = v * b % p;
         w = w * z % p;
+        mpz_class carry;
+        mpz_setbit(carry.get_mpz_t(), static_cast<mp_bitcnt_t>(twos));
+        L += carry;
         base.values = {z, w, v, b};
         base.i = j;
         base.j = i;
@@ -146,6 +187,8 @@ std::vector<mpz_class> unit_roots_odd(const mpz_class& c, const mpz_class& p, un
     base.kind = step_kind::prime_root;
     base.values = {r, other};
     report(base);
+    if (k == 1)
+        return r < other ? std::vector<mpz_class>{r, other} : std::vector<mpz_class>{other, r};
     const mpz_class d = inverse(2 * r, p);
     const mpz_class e = inverse(2 * other, p);
     mpz_class P = p;

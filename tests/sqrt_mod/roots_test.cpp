@@ -128,7 +128,7 @@ TEST(SqrtModRoots, LargePrimePowers)
     gmp_randclass random(gmp_randinit_mt);
     random.seed(24);
     for (const unsigned long eighth : {1UL, 3UL, 5UL, 7UL}) {
-        for (const unsigned long twos : {3UL, 40UL}) {
+        for (const unsigned long twos : {3UL, 40UL, 128UL}) {
             if (eighth != 1 && twos != 3)
                 continue;
             // p = 2^twos · t + eighth with p prime: for eighth = 1, p − 1 has at least twos factors 2.
