@@ -13,9 +13,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # GMP and GMP-ECM for the big-number library.
 run_packages=(cmake g++ make pkg-config libsdl1.2-compat-dev libgmp-dev libecm-dev)
-# Emscripten and Python for the web edition; the autotools and dpkg-source
-# for GMP-ECM's and GMP's Debian sources (scripts/gmp_web.sh).
-web_packages=(cmake make emscripten python3 autoconf automake libtool dpkg-dev)
+# Emscripten and Python for the web edition; GMP and GMP-ECM, whose Debian
+# sources scripts/gmp_web.sh builds for it with dpkg-source and the autotools.
+web_packages=(cmake make emscripten python3 libgmp-dev libecm-dev autoconf automake libtool dpkg-dev)
 # GoogleTest for the unit tests, Xvfb, xdotool, xwd, xlogo, ImageMagick and
 # pgrep for the real-window gallery tests, PARI/GP for the cross-checks,
 # valgrind for the memory checks, Python for the generator of the census

@@ -256,3 +256,14 @@ factorisation factor(std::span<const written_factor> given, const effort& limit,
 }
 
 }  // namespace bignum
+
+// Under AddressSanitizer: GMP-ECM 7.0.5 leaks a few words per curve (the curve
+// that ell_curve_init sets up in ecm() is never cleared), inside Debian's
+// libecm, not ours to free; LeakSanitizer is told so, with the full stack
+// (GMP keeps no frame pointers) to find the library in it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libecm.so\n"; }
+extern "C" const char* __lsan_default_options() { return "fast_unwind_on_malloc=0"; }
+#endif
+#endif
