@@ -39,6 +39,7 @@ declare -A costliest=(
     [sqrt_search]='2 100000000'            # no root: every candidate below 10^8 tried
     [sqrt_pow2]='-2147483647 15'           # every k up to 15, the largest |a|
     [hensel_pow7]='2 7 11'                 # 7^11 with products in 64 bits, the slowest case of its table
+    [sqrt_mod]='1 2^3321'                  # 2^3321, 1000 digits: 3318 lifts of four roots, the longest transcript
     [residues_133]='1497'                  # 3 · 499: 996 units, the largest exchange sort
     [jacobi_trace]='3 2147483647'          # 2^31 − 1 reduced modulo 3 by subtractions
     [euler_jacobi_census]='1200'           # the work bound, growing as the cube of the limit
