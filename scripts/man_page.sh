@@ -120,6 +120,7 @@ $1 == "parameter" {
     # An integer expression (a big number) has "expression" for its range.
     if ($4 == "expression" && $5 == "expression") {
         if ($3 == "") fail("parameter " $2 " has no default")
+        expressions = 1
     } else {
         if (!integer($3) || !integer($4) || !integer($5)) fail("parameter " $2 ": a bound or default is not an integer")
         if (!($4 + 0 <= $3 + 0 && $3 + 0 <= $5 + 0)) fail("parameter " $2 ": its default lies outside its range")
@@ -246,7 +247,8 @@ END {
         print "With no argument it computes its compiled\\-in instance, that of the defaults below."
         print "Arguments choose another: one value per parameter, in the order of the synopsis,"
         print "or some of them as \\fIname\\fB=\\fIvalue\\fR in any order, the others keeping their default."
-        print "A value that is not a plain decimal integer, lies outside its range or breaks a condition"
+        print "A value that is not " (expressions ? "an integer expression" : "a plain decimal integer") \
+              ", lies outside its range or breaks a condition"
         print "of the method is refused before any computation, with one line on standard error"
         print "naming it, and exit status 2."
         print ".SH PARAMETERS"
@@ -325,7 +327,8 @@ END {
     print ".B 2"
     if (parameters > 0) {
         print "Refused arguments: the wrong number of them, an unknown or repeated name, a value that is"
-        print "not a plain decimal integer, lies outside its range or breaks a condition."
+        print "not " (expressions ? "an integer expression" : "a plain decimal integer") \
+              ", lies outside its range or breaks a condition."
     } else
         print "Refused arguments: any argument but one of the options, alone."
     print ".PP"
