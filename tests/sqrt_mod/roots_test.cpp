@@ -48,10 +48,13 @@ std::vector<long> as_longs(const std::vector<mpz_class>& roots)
     return values;
 }
 
-// For each n, the roots of every a by squaring every x, against the method.
-TEST(SqrtModRoots, EveryResidueOfEveryModulusUpTo2000)
+// For each n, the roots of every a by squaring every x, against the method;
+// every n up to 2000, in four ranges of about equal work (the sum of the n).
+class SqrtModEveryResidue : public ::testing::TestWithParam<std::pair<long, long>> {};
+
+TEST_P(SqrtModEveryResidue, OfEveryModulusInTheRange)
 {
-    for (long n = 1; n <= 2000; ++n) {
+    for (long n = GetParam().first; n <= GetParam().second; ++n) {
         std::vector<std::vector<long>> by_search(static_cast<std::size_t>(n));
         for (long x = 0; x < n; ++x)
             by_search[static_cast<std::size_t>(x * x % n)].push_back(x);
@@ -63,6 +66,10 @@ TEST(SqrtModRoots, EveryResidueOfEveryModulusUpTo2000)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(UpTo2000, SqrtModEveryResidue,
+                         ::testing::Values(std::pair{1L, 1000L}, std::pair{1001L, 1414L}, std::pair{1415L, 1732L},
+                                           std::pair{1733L, 2000L}));
 
 // a is reduced first: a negative a, or one beyond n, has the roots of its remainder.
 TEST(SqrtModRoots, ReducesTheNumberFirst)
