@@ -129,8 +129,11 @@ void factorisation(const sqrt_mod_run& run, const bignum::factorisation& found)
     std::vector<std::string> powers;
     for (const bignum::prime_power& f : found.factors)
         powers.push_back(power_text(f.p, f.k));
-    console::explain("The factorisation: %s.\nEach factor below 2^64 is proved prime (BPSW is exact there).",
-                     (num(run.n) + " = " + joined(powers, " · ")).c_str());
+    bool proved = false;
+    for (const bignum::prime_power& f : found.factors)
+        proved = proved || f.certainty == bignum::primality::prime;
+    console::explain("The factorisation: %s.%s", (num(run.n) + " = " + joined(powers, " · ")).c_str(),
+                     proved ? "\nEach prime below 2^64 is proved prime: BPSW is exact there." : "");
     console::explain("x^2 ≡ a (mod n) holds when it holds modulo each prime power of n, and the Chinese remainder");
     console::explain("theorem joins one root modulo each power into one root modulo n: each power is solved alone.");
 }
