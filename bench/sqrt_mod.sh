@@ -22,6 +22,7 @@ for tool in hyperfine gp python3; do
         exit 1
     fi
 done
+scripts/setup.sh bench
 . bench/common.sh
 build_release sqrt_mod sqrt_mod_root
 work=$(mktemp -d)

@@ -24,8 +24,9 @@ web_packages=(cmake make emscripten python3 libgmp-dev libecm-dev autoconf autom
 # Chromium, its driver and Selenium for its browser test; man, groff and
 # lexgrog for the man pages, dpkg-shlibdeps for the Debian package.
 test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3 clang libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium man-db dpkg-dev)
-# hyperfine for the median wall times, GNU time for the peak memory.
-bench_packages=(hyperfine time)
+# hyperfine for the median wall times, GNU time for the peak memory, FLINT
+# for sqrt_mod's root against its fmpz_sqrtmod.
+bench_packages=(hyperfine time libflint-dev)
 
 case ${1:-run} in
 run) wanted=("${run_packages[@]}") ;;
