@@ -1,4 +1,6 @@
 // The console programs' platform layer in a browser.
+#include <string>
+
 #include "key.h"
 #include "web/page.h"
 #include "parameters.h"
@@ -22,6 +24,11 @@ bool terminal_dims_text()
 // labelled with its range; the page fills it from its address or the default.
 void show_parameters(std::span<const console::parameter> parameters)
 {
+    // An expression parameter: its text, and "expression" for its range.
     for (const console::parameter& p : parameters)
-        page_parameter(p.name, p.value, p.least, p.most, p.meaning, p.english);
+        if (p.text != nullptr)
+            page_parameter(p.name, p.text, "expression", "expression", p.meaning, p.english);
+        else
+            page_parameter(p.name, std::to_string(p.value).c_str(), std::to_string(p.least).c_str(),
+                           std::to_string(p.most).c_str(), p.meaning, p.english);
 }

@@ -14,8 +14,10 @@
 
 namespace {
 
-EM_JS(void, js_parameter, (const char* name, int value, int least, int most, const char* meaning, const char* english), {
-    Module.page.parameter(UTF8ToString(name), value, least, most, UTF8ToString(meaning), UTF8ToString(english));
+EM_JS(void, js_parameter, (const char* name, const char* value, const char* least, const char* most, const char* meaning,
+                          const char* english), {
+    Module.page.parameter(UTF8ToString(name), UTF8ToString(value), UTF8ToString(least), UTF8ToString(most),
+                          UTF8ToString(meaning), UTF8ToString(english));
 });
 
 // One wait of either kind: a console program's pause (page 0), or a
@@ -37,7 +39,8 @@ EM_JS(void, js_wait, (int page, int pages, int figures), {
 
 } // namespace
 
-void page_parameter(const char* name, int value, int least, int most, const char* meaning, const char* english)
+void page_parameter(const char* name, const char* value, const char* least, const char* most, const char* meaning,
+                    const char* english)
 {
     js_parameter(name, value, least, most, meaning, english);
 }

@@ -6,8 +6,11 @@
 #pragma once
 
 // One field of the program's instance form: a parameter's name, its default
-// value, its range and its meaning (one line, in French and in English).
-void page_parameter(const char* name, int value, int least, int most, const char* meaning, const char* english);
+// value, its range and its meaning (one line, in French and in English). A
+// parameter written as an integer expression has its default text as value
+// and "expression" for least and most.
+void page_parameter(const char* name, const char* value, const char* least, const char* most, const char* meaning,
+                    const char* english);
 
 // A console program's closing pause: returns once a deliberate key has been
 // pressed on the page after the pause began, or its Continue button clicked.

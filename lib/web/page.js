@@ -322,19 +322,21 @@ var Module = (function () {
     code.textContent = name;
     const text = document.createElement('span');
     text.textContent = english;
-    label.append(code, ': ', text, ` (${least} … ${most})`);
+    // A parameter written as an integer expression has no range to show.
+    const expression = least === 'expression';
+    label.append(code, ': ', text, expression ? ' (an integer expression)' : ` (${least} … ${most})`);
     const input = document.createElement('input');
     input.type = 'text';
     input.id = 'field-' + name;
     input.name = name;
-    input.dataset.least = String(least);
-    input.dataset.most = String(most);
-    if (least >= 0)
+    input.dataset.least = least;
+    input.dataset.most = most;
+    if (!expression && Number(least) >= 0)
       input.inputMode = 'numeric';
     input.autocomplete = 'off';
     input.spellcheck = false;
     label.htmlFor = input.id;
-    input.value = query.has(name) ? query.get(name) : String(value);
+    input.value = query.has(name) ? query.get(name) : value;
     row.append(label, ' ', input);
     fields.append(row);
     inputs.set(name, input);

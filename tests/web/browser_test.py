@@ -275,7 +275,8 @@ def check_form(page, name, pairs=()):
         wanted = given.get(field, parameter.default)
         check(value == wanted, f'field {field} holds {value!r}, not {wanted!r}')
         check(kind == 'text', f'field {field} is a {kind} field')
-        numeric = not parameter.least.startswith('-')
+        # An expression (+ - * ^ and parentheses) needs the whole keyboard.
+        numeric = not parameter.least.startswith('-') and parameter.least != 'expression'
         check((mode == 'numeric') == numeric, f'field {field} from {parameter.least}: input mode {mode!r}')
         check([least, most] == [parameter.least, parameter.most], f'field {field} from {least} to {most}')
         check(all(part in label for part in (field, parameter.english, parameter.least, parameter.most)),
