@@ -3,14 +3,10 @@
 #include "web/page.h"
 #include "parameters.h"
 
-// Standard input is at end of file there (the page cannot hand a key to a
-// read that must return at once), so the pause waits on the page instead,
-// which gives control back to the browser until a key is pressed or the
-// page's Continue button is clicked.
-void wait_for_key()
-{
-    page_pause();
-}
+// The page shows the result as soon as the transcript is complete: the
+// closing pause, which in a terminal keeps the result on the screen, has
+// nothing to wait for there.
+void wait_for_key() {}
 
 // The page shows explanations in a style of its own.
 bool terminal_dims_text()

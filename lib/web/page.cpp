@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 // The page's side is the object Module.page, defined by page.js before the
-// program starts. Its waits return promises. A wait unwinds the program's
+// program starts. A gallery's waits return promises. A wait unwinds the program's
 // stack (Asyncify.handleSleep, the functions listed in ASYNCIFY_IMPORTS by
 // CMakeLists.txt), the browser runs its event loop with nothing of the
 // program on a timer, and the promise's resolution rewinds it. When the
@@ -18,12 +18,11 @@ EM_JS(void, js_parameter, (const char* name, int value, int least, int most, con
     Module.page.parameter(UTF8ToString(name), value, least, most, UTF8ToString(meaning));
 });
 
-// One wait of either kind: a console program's pause (page 0), or a
-// gallery's wait at page `page` of `pages`, with the figures drawn on it.
+// A gallery's wait at page `page` of `pages`, with the figures drawn on it.
 EM_JS(void, js_wait, (int page, int pages, int figures), {
     // The page's wait starts inside handleSleep, which calls it once, when the
     // stack unwinds, and not again when it rewinds.
-    Asyncify.handleSleep(wakeUp => (page === 0 ? Module.page.pause() : Module.page.galleryWait(page, pages, figures)).then(() => {
+    Asyncify.handleSleep(wakeUp => Module.page.galleryWait(page, pages, figures).then(() => {
         Asyncify.whenDone().then(status => {
             try {
                 exit(status);
@@ -40,11 +39,6 @@ EM_JS(void, js_wait, (int page, int pages, int figures), {
 void page_parameter(const char* name, int value, int least, int most, const char* meaning)
 {
     js_parameter(name, value, least, most, meaning);
-}
-
-void page_pause()
-{
-    js_wait(0, 0, 0);
 }
 
 void page_gallery_wait(int page, int pages, int figures)

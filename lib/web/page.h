@@ -1,17 +1,13 @@
 // What a program's page (page.js) needs to hear from the program, and the
-// waits that the page answers, through the page's own functions (page.cpp).
-// Each wait gives control back to the browser until the page's answer (an
-// await on a promise that the page resolves, built with ASYNCIFY), so that a
-// waiting page runs nothing at all.
+// gallery's waits that the page answers, through the page's own functions
+// (page.cpp). A wait gives control back to the browser until the page's
+// answer (an await on a promise that the page resolves, built with ASYNCIFY),
+// so that a waiting page runs nothing at all.
 #pragma once
 
 // One field of the program's instance form: a parameter's name, its default
 // value, its range and its meaning (one line, French).
 void page_parameter(const char* name, int value, int least, int most, const char* meaning);
-
-// A console program's closing pause: returns once a deliberate key has been
-// pressed on the page after the pause began, or its Continue button clicked.
-void page_pause();
 
 // A gallery's wait at a full page: page `page` of `pages` (from 1) is on the
 // canvas and holds `figures` figures. Returns once a deliberate key has been

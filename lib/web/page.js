@@ -1,5 +1,5 @@
 // The page a program runs in: its standard output and error as text, its
-// state, its instance form and its waits, and for a gallery the page on its
+// state, its instance form, and for a gallery its waits and the page on its
 // canvas, as the page contract in the README describes. The program's
 // platform layer (page.cpp beside it) calls Module.page, and Emscripten's
 // runtime the stream and exit hooks below. Everything the program prints or
@@ -20,7 +20,6 @@ var Module = (function () {
   const fields = element('fields');
   const explainSwitch = element('explain');
   const own = element('own');
-  const proceed = element(gallery ? 'next' : 'continue');
   const canvas = element('screen');
 
   // The lines that explain a step (--explain) begin with this mark: four
@@ -71,8 +70,8 @@ var Module = (function () {
   function setState(state, message) {
     body.dataset.state = state;
     status.textContent = message;
-    if (proceed)
-      proceed.disabled = state !== 'waiting';
+    if (gallery)
+      element('next').disabled = state !== 'waiting';
     performance.mark('state:' + state);
   }
 
@@ -239,13 +238,13 @@ var Module = (function () {
     event.preventDefault();
   });
 
-  // The waits. A wait is answered by a deliberate key pressed after it began:
-  // a printable character, Space, Enter or Escape, without Control, Alt or
-  // Meta and not held down since before. Every other key (Tab, a lone
-  // modifier, a shortcut, the arrows, Page Up and Down, Home, End, function
-  // keys) is the browser's, and a key typed in a field, a button or a link
-  // belongs to it. Nothing runs while the page waits: the program awaits the
-  // promise that the answer resolves.
+  // The waits of a gallery. A wait is answered by a deliberate key pressed
+  // after it began: a printable character, Space, Enter or Escape, without
+  // Control, Alt or Meta and not held down since before. Every other key
+  // (Tab, a lone modifier, a shortcut, the arrows, Page Up and Down, Home,
+  // End, function keys) is the browser's, and a key typed in a field, a
+  // button or a link belongs to it. Nothing runs while the page waits: the
+  // program awaits the promise that the answer resolves.
   let answer = null;
   let began = 0;
   function waitForAnswer() {
@@ -268,7 +267,6 @@ var Module = (function () {
       return false;
     return Array.from(event.key).length === 1 || event.key === 'Enter' || event.key === 'Escape';
   }
-  const CONTROLS = 'input, button, select, textarea, a[href], summary, [contenteditable]';
   if (gallery) {
     // SDL's port would take every key of the document and cancel the mice
     // and touches on the canvas (a swipe over it would not scroll the page):
@@ -283,14 +281,21 @@ var Module = (function () {
     // SDL's port reads the canvas back at every lock: a context made for
     // that (taken before the port asks for its own, which is then this one).
     canvas.getContext('2d', {willReadFrequently: true});
-  } else {
-    document.addEventListener('keydown', event => {
-      const control = event.target instanceof Element && event.target.closest(CONTROLS);
-      if (deliberate(event) && !control && answerWait(event))
-        event.preventDefault();
+    element('next').addEventListener('click', event => answerWait(event));
+    // Shown smaller than its pixels, the canvas is smoothed, so that every
+    // line keeps its ink at any pixel ratio; shown at its size or larger, it
+    // stays pixelated. The pixels themselves do not change.
+    const sized = new ResizeObserver(entries => {
+      const box = entries[0].devicePixelContentBoxSize;
+      const shownWidth = box ? box[0].inlineSize : canvas.clientWidth * devicePixelRatio;
+      canvas.classList.toggle('reduced', shownWidth < canvas.width);
     });
+    try {
+      sized.observe(canvas, {box: 'device-pixel-content-box'});
+    } catch (e) {
+      sized.observe(canvas);  // a browser that cannot count device pixels: its CSS pixels times the ratio
+    }
   }
-  proceed.addEventListener('click', event => answerWait(event));
   again.addEventListener('click', () => location.reload());
 
   // The address of this page with the page's own key set to a value, or
@@ -303,8 +308,9 @@ var Module = (function () {
     const search = next.toString();
     return location.pathname.split('/').pop() + (search ? '?' + search : '');
   }
+  // The switch runs the instance in the fields, explained or not.
   explainSwitch.checked = explaining;
-  explainSwitch.addEventListener('change', () => location.assign(addressWith('explain', explainSwitch.checked ? '1' : null)));
+  explainSwitch.addEventListener('change', () => form.requestSubmit());
 
   // One field of the instance form, from the program's own table: its name,
   // meaning and range as its label, holding the address's value for that
@@ -445,11 +451,6 @@ var Module = (function () {
     printErr: text => console.error(text),
     page: {
       parameter: addField,
-      pause() {
-        settle();
-        setState('waiting', 'Waiting for a key: a letter, Space, Enter or Escape, or the Continue button.');
-        return waitForAnswer();
-      },
       galleryWait,
     },
     onExit(code) {

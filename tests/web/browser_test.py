@@ -1,10 +1,9 @@
 #!/usr/bin/python3
 """The site in headless Chromium, every page opened from file:// and over a
 local HTTP server:
-- a console page reaches `waiting` with its whole transcript out, equal byte
-  for byte to tests/<name>/<name>.expected; a lone modifier does not end the
-  pause, a key (from file://) or the Continue button (over HTTP) makes it
-  `done` with exit 0; over HTTP it is also run again;
+- a console page ends `done` with exit 0 and no key, "Finished", its whole
+  transcript equal byte for byte to tests/<name>/<name>.expected; over HTTP
+  it is also run again; once ended no key is taken, Space scrolls;
 - a gallery page shows at each wait, pixel for pixel, the reference page of
   tests/<name>/<name>.page<N>.txt with `page N of count` beside it, the count
   the program's; a key on its focused canvas (from file://) or a click on the
@@ -25,12 +24,15 @@ local HTTP server:
   gives for that byte;
 - the page names its instance (heading, title, about text); a refusal stands
   beside its field, marked and focused, inside the first screen at 1280 x 657;
-- keys: a pause is answered by a deliberate key pressed after it began, never
-  by the browser's keys nor by a key from before; a gallery takes keys only
-  on its focused canvas, and none once ended;
-- every page and the index fit 320, 360, 390, 400 and 1280 px wide, every
-  transcript line visible, and a canvas shown smaller keeps its aspect and its
-  pixels; a copy of the transcript gives its exact bytes;
+- keys: a gallery's wait is answered by a deliberate key pressed after it
+  began, never by the browser's keys nor by a key from before; a gallery
+  takes keys only on its focused canvas, and none once ended;
+- every page and the index fit 320, 360, 390, 400 and 1280 px wide (device
+  pixel ratio 2), every transcript line visible, and a canvas shown smaller
+  keeps its aspect and its pixels, smoothed when the screen has fewer pixels
+  for it than it has; at 320 and 360 px the figures counted on a screenshot
+  of the canvas as shown are those drawn; a copy of the transcript gives its
+  exact bytes;
 - the site's words are English and the programs' French (lang), with one
   h1, landmarks, a canvas described in words page by page, a dark scheme
   that leaves the canvas's pixels alone, and no violation that axe-core
@@ -42,7 +44,7 @@ local HTTP server:
   goes to a page;
 - with explain=1 (--explain) every explanation stands under its line while
   the transcript's text stays the expected file, a gallery's under its canvas;
-  the switch reruns the same instance;
+  the switch runs the values typed in the form;
 - the index links every program in the catalogue's order;
 - no page fetches anything, and the browser's console shows no error.
 Every wait is bounded; a broken page fails in seconds. The last line says
@@ -87,9 +89,6 @@ EXPLANATION = '    \u25b8 '
 BROWSER_KEYS = [Keys.SHIFT, Keys.CONTROL, Keys.ALT, Keys.META, (Keys.CONTROL, 'c'), (Keys.ALT, 'x'),
                 (Keys.META, 'x'), Keys.ARROW_DOWN, Keys.ARROW_UP, Keys.PAGE_DOWN, Keys.PAGE_UP, Keys.HOME,
                 Keys.END, Keys.F2]
-# A key made when the document starts, long before any wait: dispatched
-# later, it stands for a key pressed before the wait began.
-EARLY_KEY = "window.earlyKey = new KeyboardEvent('keydown', {key: 'x', bubbles: true, cancelable: true});"
 
 
 class Failure(Exception):
@@ -167,6 +166,12 @@ class Page:
 
     def transcript(self):
         return self.js("return document.getElementById('transcript').textContent").encode('utf-8')
+
+    def settled(self, seconds=None):
+        """Once a console page has ended or a gallery waits at its first page."""
+        chromium.wait_until('the end or the first wait', lambda: self.state() in ('waiting', 'done', 'aborted'),
+                            seconds or LOAD_SECONDS)
+        check(self.state() != 'aborted', 'the program stopped on an error')
 
     def wait_state(self, state, seconds, page=None):
         def reached():
@@ -285,6 +290,13 @@ def check_form(page, name, pairs=()):
     check(page.visible('instance'), 'the form is hidden')
 
 
+def reloaded(page, action):
+    """Once the action has loaded the page again."""
+    page.js('window.beforeReload = true')
+    action()
+    chromium.wait_until('the page loaded again', lambda: page.js('return window.beforeReload') is None, LOAD_SECONDS)
+
+
 def wait_address(page, query):
     """Once the page at the given query has loaded (a click that loads a page
     returns before it has)."""
@@ -300,14 +312,11 @@ def runs_as_native(page, name, arguments):
     out, err, status = native(name, arguments)
     check(status == 0 and err == '', f'natively {arguments} exit {status}: {err!r}')
     check(out != (ROOT / 'tests' / name / f'{name}.expected').read_bytes(), f'{arguments} is the default instance')
-    page.wait_state('waiting', LOAD_SECONDS)
+    page.wait_state('done', LOAD_SECONDS)
     check(page.transcript() == out, f'transcript of {arguments} differs from the native one:\n'
           f'  native {out!r}\n  page   {page.transcript()!r}')
     check(not page.visible('errors'), 'something was written on standard error')
-    page.press_key(' ')
-    page.wait_state('done', STEP_SECONDS)
     check(page.js('return document.body.dataset.exit') == '0', 'exit status is not 0')
-    check(page.transcript() == out, 'the transcript changed after the pause')
 
 
 def refused(page, message):
@@ -328,17 +337,17 @@ def own_instance(page, base, name):
     pairs = next(pairs for status, want, arguments in table_cases(name)
                  if status == 0 and want == '-' and (pairs := as_pairs(arguments, names)))
     page.driver.get(address(base, name, pairs))
+    page.settled()
     check_form(page, name, pairs)
     runs_as_native(page, name, [f'{key}={value}' for key, value in pairs])
 
     page.driver.get(f'{base}{name}.html')
-    page.wait_state('waiting', LOAD_SECONDS)
+    page.wait_state('done', LOAD_SECONDS)
     typed = dict(pairs)
     for key, value in typed.items():
         field = page.driver.find_element(By.NAME, key)
         field.clear()
         field.send_keys(value)
-    page.holds('waiting')  # keys typed in the form leave the pause alone
     submitted = [(field[0], field[1]) for field in form_fields(page)]
     check(dict(submitted) == {**dict(submitted), **typed}, f'the form holds {submitted} after typing {typed}')
     page.click('run')
@@ -382,38 +391,25 @@ def markup(page, base, name):
 def console_page(page, name, over_http):
     expected = (ROOT / 'tests' / name / f'{name}.expected').read_bytes()
 
-    def pause_with_transcript():
-        page.wait_state('waiting', LOAD_SECONDS)
+    def finished():
+        """The page answers the closing pause itself: it ends, exit 0, and
+        holds its state."""
+        page.wait_state('done', LOAD_SECONDS)
         actual = page.transcript()
         check(actual == expected, f'transcript differs from tests/{name}/{name}.expected:\n'
               f'  expected {expected!r}\n  found    {actual!r}')
         check(page.js("return document.getElementById('transcript').tagName") == 'PRE', 'the transcript is no <pre>')
-        check(page.js("return document.getElementById('continue').disabled") is False, 'Continue is disabled')
-        check(not page.visible('again'), '"Run it again" is shown while the program runs')
-        check(not page.visible('errors'), 'something was written on standard error')
-        page.holds('waiting')
-
-    def answer():
-        if over_http:
-            page.click('continue')
-        else:
-            # A lone modifier (as when copying the transcript) leaves the pause.
-            page.press_key(Keys.SHIFT)
-            page.holds('waiting')
-            page.press_key('x')
-        page.wait_state('done', STEP_SECONDS)
         check(page.js('return document.body.dataset.exit') == '0', 'exit status is not 0')
-        check(page.transcript() == expected, 'the transcript changed after the pause')
-        check(page.js("return document.getElementById('continue').disabled") is True, 'Continue stays enabled')
+        check(page.js("return document.getElementById('status').textContent") == 'Finished.', 'not "Finished."')
+        check(not page.visible('errors'), 'something was written on standard error')
         check(page.visible('again'), 'no "Run it again" once ended')
+        page.holds('done')
 
-    pause_with_transcript()
+    finished()
     check_form(page, name)
-    answer()
     if over_http:
-        page.click('again')
-        pause_with_transcript()
-        answer()
+        reloaded(page, lambda: page.click('again'))
+        finished()
 
 
 def gallery_page(page, name, over_http):
@@ -466,8 +462,11 @@ def clear_screen(page):
 
 
 def first_wait(page, kind):
-    if kind != 'index':
-        page.wait_state('waiting', LOAD_SECONDS, page=1 if kind == 'gallery' else None)
+    """A console page's end, a gallery's first wait."""
+    if kind == 'console':
+        page.wait_state('done', LOAD_SECONDS)
+    elif kind == 'gallery':
+        page.wait_state('waiting', LOAD_SECONDS, page=1)
 
 
 def finish(page, kind):
@@ -489,10 +488,11 @@ def page_number(page):
 
 
 def widths(page, base, programs):
-    """At each width no page is wider than the screen; every transcript line
-    lies within it once wrapped, the last one too, and a gallery's canvas is
-    shown smaller, its aspect and its pixels kept (the first page compared
-    with its reference page at 320 px)."""
+    """At each width (device pixel ratio 2) no page is wider than the screen;
+    every transcript line lies within it once wrapped, the last one too, and
+    a gallery's canvas is shown smaller, its aspect and its pixels kept (the
+    first page compared with its reference page at 320 px), smoothed when the
+    screen has fewer pixels for it than it has, pixelated otherwise."""
     widest = {}
     pages = [('index', 'index', '')] + [(name, kind, '') for name, kind in programs]
     pages.append(('residues_133', 'console', '?n=1497'))  # the longest lines
@@ -523,7 +523,9 @@ def widths(page, base, programs):
                     check(shown[:2] == [native_width, native_height], f'{where}: canvas {shown}')
                     check(shown[2] <= width and abs(shown[3] - shown[2] * native_height / native_width) <= 1,
                           f'{where}: canvas shown {shown[2]} x {shown[3]}, not in its aspect')
-                    check(shown[4] == 'pixelated', f'{where}: canvas smoothed ({shown[4]})')
+                    # Fewer device pixels than the canvas has: smoothed, so that no line is dropped.
+                    reduced = shown[2] * 2 < native_width
+                    check(shown[4] == ('auto' if reduced else 'pixelated'), f'{where}: canvas shown {shown[4]}')
                     if width == WIDTHS[0]:
                         count, first = same_picture(expected, page.js(CANVAS_PICTURE), native_width)
                         check(count == 0, f'{where}: {count} pixels differ from {reference.name}: {first}')
@@ -542,10 +544,6 @@ def press(page, key):
     chain.perform()
 
 
-def early_key_script(page):
-    return page.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': EARLY_KEY})['identifier']
-
-
 def not_taken_after_end(page, target):
     """Once ended, a key is the browser's: not cancelled, nothing changes."""
     prevented = page.js(f"const e = new KeyboardEvent('keydown', {{key: 'x', bubbles: true, cancelable: true}});"
@@ -556,32 +554,38 @@ def not_taken_after_end(page, target):
 
 
 def console_keys(page, base, name):
-    """The browser's keys leave the pause, Tab included; a key from before
-    the pause does not answer it; a letter does; the Continue button can be
-    reached with Tab; after the end no key is taken."""
-    script = early_key_script(page)
+    """No pause on a console page: it ends "Finished" without a key, and then
+    no key is taken, Space and the browser's keys included (Space scrolls);
+    Tab reaches the form's Run button (at 360 x 740, where the page
+    scrolls)."""
+    set_screen(page, 360, 740)
     try:
-        page.driver.get(f'{base}{name}.html')
+        no_pause(page, base, name)
     finally:
-        page.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script})
-    page.wait_state('waiting', LOAD_SECONDS)
+        clear_screen(page)
+
+
+def no_pause(page, base, name):
+    page.driver.get(f'{base}{name}.html')
+    page.wait_state('done', LOAD_SECONDS)
+    check(page.js('return document.body.dataset.exit') == '0', 'exit status is not 0')
     for key in BROWSER_KEYS:
         press(page, key)
-        check(page.state() == 'waiting', f'{key!r} answered the pause')
-    page.holds('waiting')
+        check(page.state() == 'done', f'{key!r} changed the state')
+    for key in (' ', 'x', Keys.ENTER, Keys.ESCAPE):
+        prevented = page.js(f"const e = new KeyboardEvent('keydown', {{key: {key!r}, bubbles: true, cancelable: true}});"
+                            "document.dispatchEvent(e); return e.defaultPrevented")
+        check(prevented is False, f'{key!r} is cancelled on a finished page')
+    page.js('window.scrollTo(0, 0)')
+    page.js('document.activeElement.blur()')
+    page.press_key(' ')
+    chromium.wait_until('Space scrolls', lambda: page.js('return window.scrollY') > 0, STEP_SECONDS)
     page.js('window.scrollTo(0, 0)')
     tabbed = []
     for _ in range(12):
         press(page, Keys.TAB)
         tabbed.append(page.js('return document.activeElement.id || document.activeElement.tagName'))
-    check('continue' in tabbed, f'Tab never reaches Continue: {tabbed}')
-    page.holds('waiting')
-    page.js('document.activeElement.blur()')
-    prevented = page.js('document.dispatchEvent(window.earlyKey); return window.earlyKey.defaultPrevented')
-    check(prevented is False, 'a key from before the pause was taken')
-    page.holds('waiting')
-    page.press_key('x')
-    page.wait_state('done', STEP_SECONDS)
+    check('run' in tabbed, f'Tab never reaches the Run button: {tabbed}')
     not_taken_after_end(page, 'document')
 
 
@@ -632,12 +636,12 @@ def named_instance(page, base, name, pairs):
     """With values in the address, the heading, the title and the about text
     name them; without, the default's."""
     page.driver.get(f'{base}{name}.html')
-    page.wait_state('waiting', LOAD_SECONDS)
+    page.settled()
     said = page.js("return [document.getElementById('heading').textContent, document.title]")
     check(said[0] == name and said[1].startswith(name + ' '), f'the default page is headed {said}')
     check(not page.visible('own'), 'the default page says it runs an own instance')
     page.driver.get(address(base, name, pairs))
-    page.wait_state('waiting', LOAD_SECONDS)
+    page.settled()
     named = ', '.join(f'{key} = {value}' for key, value in pairs)
     said = page.js("return [document.getElementById('heading').textContent, document.title, "
                    "document.getElementById('own').textContent]")
@@ -724,7 +728,7 @@ def typed_unchanged(page, base):
     name = 'sqrt_tonelli'
     for typed in ('0x1F', '1,5', ' 7', '7 ', '+7', '1e3', '٣'):
         page.driver.get(f'{base}{name}.html')
-        page.wait_state('waiting', LOAD_SECONDS)
+        page.wait_state('done', LOAD_SECONDS)
         field = page.driver.find_element(By.NAME, 'a')
         field.clear()
         field.send_keys(typed)
@@ -1005,7 +1009,7 @@ def explained(page, base, programs):
             continue
         expected = (ROOT / 'tests' / name / f'{name}.expected').read_bytes()
         page.driver.get(f'{base}{name}.html?explain=1')
-        page.wait_state('waiting', LOAD_SECONDS)
+        page.wait_state('done', LOAD_SECONDS)
         check(page.transcript() == expected, f'{name}: the transcript with explain=1 is not {name}.expected')
         check(page.js("return document.getElementById('explain').checked") is True, f'{name}: the switch is off')
         native_out = native_explained(name, [])
@@ -1024,9 +1028,6 @@ def explained(page, base, programs):
                   f'{name}: explanations not in a style of their own: {style}')
         copied = page.js(COPY_TRANSCRIPT)
         check(copied.encode('utf-8') == expected, f'{name}: a copy gives {copied!r}')
-        page.press_key('x')
-        page.wait_state('done', STEP_SECONDS)
-        check(page.transcript() == expected, f'{name}: the transcript changed at the end')
     check(with_explanations > 0, 'no console program explains a step')
     return f', {with_explanations} programs with explanations'
 
@@ -1046,23 +1047,29 @@ return data.getData('text/plain');
 
 
 def explain_switch(page, base):
-    """The switch reruns the page's instance, with --explain and without; a
-    refused instance shows its refusal alone; a wrapped transcript copies as
-    its bytes."""
-    name, pairs = 'sqrt_tonelli', [('a', '10'), ('p', '13')]
+    """The switch runs the instance typed in the form (a = 2, p = 7 typed on
+    the page of a = 10, p = 13), with --explain and without; a refused
+    instance shows its refusal alone; a wrapped transcript copies as its
+    bytes."""
+    name, pairs = 'sqrt_tonelli', [('a', '2'), ('p', '7')]
     arguments = [f'{key}={value}' for key, value in pairs]
     plain, _, _ = native(name, arguments)
     explained_out = native_explained(name, arguments)
-    page.driver.get(address(base, name, pairs))
-    page.wait_state('waiting', LOAD_SECONDS)
+    page.driver.get(address(base, name, [('a', '10'), ('p', '13')]))
+    page.wait_state('done', LOAD_SECONDS)
+    for key, value in pairs:
+        field = page.driver.find_element(By.NAME, key)
+        field.clear()
+        field.send_keys(value)
     page.click('explain')
-    wait_address(page, '?a=10&p=13&explain=1')
-    page.wait_state('waiting', LOAD_SECONDS)
+    wait_address(page, '?a=2&p=7&explain=1')
+    page.wait_state('done', LOAD_SECONDS)
+    check_form(page, name, pairs)
     check(page.transcript() == plain, 'the explained transcript differs from the plain one')
     check(explained_text(page) == explained_out, 'the explanations differ from --explain\'s')
     page.click('explain')
-    wait_address(page, '?a=10&p=13')
-    page.wait_state('waiting', LOAD_SECONDS)
+    wait_address(page, '?a=2&p=7')
+    page.wait_state('done', LOAD_SECONDS)
     check(page.transcript() == plain, 'the transcript after switching off differs')
     check(page.js("return document.querySelectorAll('#transcript .explanation').length") == 0, 'explanations left')
 
@@ -1074,7 +1081,7 @@ def explain_switch(page, base):
     set_screen(page, WIDTHS[0], 800)
     try:
         page.driver.get(f'{base}residues_133.html?n=1497')
-        page.wait_state('waiting', LOAD_SECONDS)
+        page.wait_state('done', LOAD_SECONDS)
         out, _, _ = native('residues_133', ['n=1497'])
         check(page.js(COPY_TRANSCRIPT).encode('utf-8') == out, 'a copy of the wrapped transcript differs')
     finally:
@@ -1107,6 +1114,80 @@ def explained_galleries(page, base):
         page.driver.get(address(base, name, pairs))
         page.wait_state('waiting', LOAD_SECONDS, page=1)
         check(not page.visible('caption'), f'{name}: a caption without explain=1')
+
+
+# The figures on the canvas as the screen shows it: a screenshot of its
+# content box (arguments[0], a PNG in base64), a pixel of ink where its
+# darkest channel is below INK, 8-connected groups counted off its
+# outermost device pixel.
+DISPLAYED_FIGURES = '''
+const done = arguments[arguments.length - 1];
+const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
+createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(picture => {
+  const width = picture.width, height = picture.height;
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext('2d');
+  context.drawImage(picture, 0, 0);
+  const data = context.getImageData(0, 0, width, height).data;
+  const ink = i => Math.min(data[4 * i], data[4 * i + 1], data[4 * i + 2]) < 192;
+  const inside = (x, y) => x > 0 && y > 0 && x < width - 1 && y < height - 1;
+  const seen = new Uint8Array(width * height);
+  const stack = new Int32Array(width * height);
+  let groups = 0;
+  for (let i = 0; i < width * height; ++i) {
+    if (seen[i] || !inside(i % width, (i - i % width) / width) || !ink(i)) continue;
+    ++groups;
+    let top = 0;
+    stack[top++] = i;
+    seen[i] = 1;
+    while (top > 0) {
+      const j = stack[--top], x = j % width, y = (j - x) / width;
+      for (let dy = -1; dy <= 1; ++dy)
+        for (let dx = -1; dx <= 1; ++dx) {
+          const nx = x + dx, ny = y + dy, k = ny * width + nx;
+          if (inside(nx, ny) && !seen[k] && ink(k)) {
+            seen[k] = 1;
+            stack[top++] = k;
+          }
+        }
+    }
+  }
+  done([groups, width, height]);
+}, error => done(['failed: ' + error]));
+'''
+
+
+def displayed_figures(page, base):
+    """At a device pixel ratio of 2, 320 and 360 px wide, the canvas as the
+    screen shows it (smaller than its pixels) holds each figure drawn, whole:
+    as many groups of ink as the canvas's own pixels."""
+    sizes = [('lattice_paths', []), ('self_avoiding_walks', []), ('lattice_paths', [('m', '5'), ('n', '5')]),
+             ('self_avoiding_walks', [('k', '7')])]
+    report = []
+    try:
+        for width in (320, 360):
+            set_screen(page, width, 800)
+            for name, pairs in sizes:
+                page.driver.get(address(base, name, pairs))
+                page.wait_state('waiting', LOAD_SECONDS, page=1)
+                drawn, _ = page.js(CANVAS_FIGURES)
+                box = page.js("const c = document.getElementById('screen'); c.scrollIntoView();"
+                              "const r = c.getBoundingClientRect();"
+                              "return {x: r.left + c.clientLeft + scrollX, y: r.top + c.clientTop + scrollY,"
+                              "width: c.clientWidth, height: c.clientHeight, scale: 1}")
+                shot = page.driver.execute_cdp_cmd('Page.captureScreenshot', {'format': 'png', 'clip': box,
+                                                                             'captureBeyondViewport': True})
+                shown = page.driver.execute_async_script(DISPLAYED_FIGURES, shot['data'])
+                where = f'{name} {pairs} at {width} px'
+                check(isinstance(shown[0], int) and shown[1] < 800, f'{where}: the canvas shown as {shown}')
+                check(shown[0] == drawn, f'{where}: {shown[0]} figures on the screen ({shown[1]} x {shown[2]}), '
+                      f'{drawn} drawn')
+                report.append(f'{drawn} at {width}')
+    finally:
+        clear_screen(page)
+    return ', ' + ', '.join(report)
 
 
 def main():
@@ -1172,7 +1253,8 @@ def main():
                 lambda: named_instance(page, file_base, first_console, [('a', '10'), ('p', '13')]))
         attempt(f'file {first_gallery}: the page names its own size',
                 lambda: named_instance(page, file_base, first_gallery, [('m', '3'), ('n', '5')]))
-        attempt(f'file {first_console}: the keys of a pause', lambda: console_keys(page, file_base, first_console))
+        attempt(f'file {first_console}: no pause, the keys left to the browser',
+                lambda: console_keys(page, file_base, first_console))
         attempt('file self_avoiding_walks: the keys of a gallery',
                 lambda: gallery_keys(page, file_base, 'self_avoiding_walks'))
         attempt('every page fits 320, 360, 390, 400 and 1280 px wide', lambda: widths(page, file_base, programs))
@@ -1185,6 +1267,8 @@ def main():
         attempt('file: the explained transcripts, explain=1', lambda: explained(page, file_base, programs))
         attempt('file: the explain switch, a refusal explained, a wrapped copy', lambda: explain_switch(page, file_base))
         attempt('file: the galleries\' captions, explain=1', lambda: explained_galleries(page, file_base))
+        attempt('file: the figures as shown at a device pixel ratio of 2',
+                lambda: displayed_figures(page, file_base))
         attempt('file: axe-core on every page, loaded and finished', lambda: accessibility(page, file_base, programs))
     print(f'{passed} passed, {failures} failed')
     return 1 if failures else 0
