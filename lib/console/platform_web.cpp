@@ -1,5 +1,6 @@
 // The console programs' platform layer in a browser.
 #include "key.h"
+#include "console/transcript.h"
 #include "web/page.h"
 #include "parameters.h"
 
@@ -16,8 +17,11 @@ bool terminal_dims_text()
 
 // On the web page, each parameter becomes one field of the instance form,
 // labelled with its range; the page fills it from its address or the default.
+// The page also learns how an explanation line begins and the conditions of
+// the method, which it states in English beside a refusal.
 void show_parameters(std::span<const console::parameter> parameters)
 {
+    page_program(console::EXPLANATION_PREFIX, console::program.conditions);
     for (const console::parameter& p : parameters)
         page_parameter(p.name, p.value, p.least, p.most, p.meaning);
 }

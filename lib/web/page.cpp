@@ -3,8 +3,9 @@
 #include <emscripten.h>
 
 // The page's side is the object Module.page, defined by page.js before the
-// program starts. A gallery's waits return promises. A wait unwinds the program's
-// stack (Asyncify.handleSleep, the functions listed in ASYNCIFY_IMPORTS by
+// program starts (in a console program's Web Worker, the worker's own). A
+// gallery's waits return promises. A wait unwinds the program's stack
+// (Asyncify.handleSleep, the functions listed in ASYNCIFY_IMPORTS by
 // CMakeLists.txt), the browser runs its event loop with nothing of the
 // program on a timer, and the promise's resolution rewinds it. When the
 // program's main then returns, nothing of Emscripten's sees its status, so
@@ -13,6 +14,10 @@
 // page's, are what links this file into a program.
 
 namespace {
+
+EM_JS(void, js_program, (const char* prefix, const char* conditions), {
+    Module.page.program(UTF8ToString(prefix), UTF8ToString(conditions));
+});
 
 EM_JS(void, js_parameter, (const char* name, int value, int least, int most, const char* meaning), {
     Module.page.parameter(UTF8ToString(name), value, least, most, UTF8ToString(meaning));
@@ -35,6 +40,11 @@ EM_JS(void, js_wait, (int page, int pages, int figures), {
 });
 
 } // namespace
+
+void page_program(const char* explanation_prefix, const char* conditions)
+{
+    js_program(explanation_prefix, conditions);
+}
 
 void page_parameter(const char* name, int value, int least, int most, const char* meaning)
 {

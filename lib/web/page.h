@@ -5,6 +5,10 @@
 // so that a waiting page runs nothing at all.
 #pragma once
 
+// What the page needs to read the program: the mark that begins an
+// explanation line, and the conditions of the method in English.
+void page_program(const char* explanation_prefix, const char* conditions);
+
 // One field of the program's instance form: a parameter's name, its default
 // value, its range and its meaning (one line, French).
 void page_parameter(const char* name, int value, int least, int most, const char* meaning);

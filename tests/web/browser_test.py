@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The site in headless Chromium, every page opened from file:// and over a
 local HTTP server:
-- a console page ends `done` with exit 0 and no key, "Finished", its whole
-  transcript equal byte for byte to tests/<name>/<name>.expected; over HTTP
-  it is also run again; once ended no key is taken, Space scrolls;
+- a console page reaches `waiting` with its whole transcript out, equal byte
+  for byte to tests/<name>/<name>.expected; a lone modifier does not end the
+  pause, a key (from file://) or the Continue button (over HTTP) makes it
+  `done` with exit 0; over HTTP it is also run again;
 - a gallery page shows at each wait, pixel for pixel, the reference page of
   tests/<name>/<name>.page<N>.txt with `page N of count` beside it, the count
   the program's; a key on its focused canvas (from file://) or a click on the
@@ -24,15 +25,12 @@ local HTTP server:
   gives for that byte;
 - the page names its instance (heading, title, about text); a refusal stands
   beside its field, marked and focused, inside the first screen at 1280 x 657;
-- keys: a gallery's wait is answered by a deliberate key pressed after it
-  began, never by the browser's keys nor by a key from before; a gallery
-  takes keys only on its focused canvas, and none once ended;
-- every page and the index fit 320, 360, 390, 400 and 1280 px wide (device
-  pixel ratio 2), every transcript line visible, and a canvas shown smaller
-  keeps its aspect and its pixels, smoothed when the screen has fewer pixels
-  for it than it has; at 320 and 360 px the figures counted on a screenshot
-  of the canvas as shown are those drawn; a copy of the transcript gives its
-  exact bytes;
+- keys: a pause is answered by a deliberate key pressed after it began, never
+  by the browser's keys nor by a key from before; a gallery takes keys only
+  on its focused canvas, and none once ended;
+- every page and the index fit 320, 360, 390, 400 and 1280 px wide, every
+  transcript line visible, and a canvas shown smaller keeps its aspect and its
+  pixels; a copy of the transcript gives its exact bytes;
 - the site's words are English and the programs' French (lang), with one
   h1, landmarks, a canvas described in words page by page, a dark scheme
   that leaves the canvas's pixels alone, and no violation that axe-core
@@ -44,7 +42,7 @@ local HTTP server:
   goes to a page;
 - with explain=1 (--explain) every explanation stands under its line while
   the transcript's text stays the expected file, a gallery's under its canvas;
-  the switch runs the values typed in the form;
+  the switch reruns the same instance;
 - the index links every program in the catalogue's order;
 - no page fetches anything, and the browser's console shows no error.
 Every wait is bounded; a broken page fails in seconds. The last line says
@@ -165,7 +163,9 @@ class Page:
         return self.js('return document.body.dataset.state')
 
     def transcript(self):
-        return self.js("return document.getElementById('transcript').textContent").encode('utf-8')
+        """The transcript's text: #transcript's text without its explanations."""
+        return self.js("const t = document.getElementById('transcript').cloneNode(true);"
+                       "t.querySelectorAll('.explanation').forEach(e => e.remove()); return t.textContent").encode('utf-8')
 
     def settled(self, seconds=None):
         """Once a console page has ended or a gallery waits at its first page."""
@@ -221,6 +221,24 @@ def native(name, arguments):
     run = subprocess.run([str(program), *arguments], stdin=subprocess.DEVNULL, capture_output=True,
                          timeout=NATIVE_SECONDS)
     return run.stdout, run.stderr.decode('utf-8'), run.returncode
+
+
+def native_descriptor(name):
+    try:
+        return catalogue.descriptor(native_program(name))
+    except catalogue.Malformed as error:
+        raise Failure(str(error))
+
+
+def check_result(page, out):
+    """The result stands in the summary at the top: the transcript's last
+    line that is not blank; no summary for a transcript of blank lines."""
+    lines = [line.strip() for line in out.decode('utf-8').split('\n') if line.strip()]
+    result = page.js("return document.getElementById('result').textContent")
+    if not lines:
+        check(not page.visible('answer'), f'a result {result!r} for a blank transcript')
+    else:
+        check(result == lines[-1] and page.visible('answer'), f'the result reads {result!r}, not {lines[-1]!r}')
 
 
 def native_parameters(name):
@@ -317,6 +335,7 @@ def runs_as_native(page, name, arguments):
           f'  native {out!r}\n  page   {page.transcript()!r}')
     check(not page.visible('errors'), 'something was written on standard error')
     check(page.js('return document.body.dataset.exit') == '0', 'exit status is not 0')
+    check_result(page, out)
 
 
 def refused(page, message):
@@ -325,8 +344,13 @@ def refused(page, message):
     shown = page.js("return document.getElementById('errors').textContent")
     check(shown == message + '\n', f'message {shown!r}, expected {message!r}')
     check(page.visible('errors'), 'the message is hidden')
+    english = page.js("const r = document.getElementById('refusal'); return [r.lang, r.textContent]")
+    check(english[0] == 'en' and english[1] and page.visible('refusal'), f'no English beside {message!r}: {english}')
+    program = page.js('return document.body.dataset.program')
+    facts = [native_descriptor(program).conditions] + [f'from {p.least} to {p.most}' for p in native_parameters(program)]
+    check(any(fact in english[1] for fact in facts), f'{message!r}: {english[1]!r} states no condition nor range')
     said = page.js("return document.getElementById('status').textContent")
-    check(said == f'Refused: {message}', f'the status says {said!r}')
+    check(said == f'Refused: {message} {english[1]}', f'the status says {said!r}')
     check(page.transcript() == b'', f'a refused instance wrote {page.transcript()!r}')
 
 
@@ -385,15 +409,16 @@ def markup(page, base, name):
         refused(page, err.rstrip('\n'))
         made = page.js("return [document.querySelectorAll('b, img').length, document.scripts.length, "
                        "document.getElementById('errors').childElementCount, window.injected === undefined]")
-        check(made == [0, 2, 0, True], f'{pair} made elements or ran: {made}')
+        # The page's three scripts: the copy button's, the page's and the program's.
+        check(made == [0, 3, 0, True], f'{pair} made elements or ran: {made}')
 
 
 def console_page(page, name, over_http):
     expected = (ROOT / 'tests' / name / f'{name}.expected').read_bytes()
 
     def finished():
-        """The page answers the closing pause itself: it ends, exit 0, and
-        holds its state."""
+        """The page answers the closing pause itself: it ends with the
+        result, exit 0, and holds its state."""
         page.wait_state('done', LOAD_SECONDS)
         actual = page.transcript()
         check(actual == expected, f'transcript differs from tests/{name}/{name}.expected:\n'
@@ -403,6 +428,7 @@ def console_page(page, name, over_http):
         check(page.js("return document.getElementById('status').textContent") == 'Finished.', 'not "Finished."')
         check(not page.visible('errors'), 'something was written on standard error')
         check(page.visible('again'), 'no "Run it again" once ended')
+        check_result(page, expected)
         page.holds('done')
 
     finished()
@@ -427,6 +453,10 @@ def gallery_page(page, name, over_http):
         check(count == 0, f'page {number}: {count} pixels differ from {reference.relative_to(ROOT)}: {first}')
         label = page.js("return document.getElementById('page-number').textContent")
         check(label == f'page {number} of {len(pages)}', f'page label {label!r}')
+        caption = page.js("return document.querySelector('figcaption').textContent")
+        check(re.match(rf'page {number} of {len(pages)}, \d+ figures?$', caption.split('\n')[0]), f'caption {caption!r}')
+        search = page.js('return location.search')
+        check((f'page={number}' in search) == (number > 1), f'page {number} at the address {search!r}')
         check(page.js('return document.body.dataset.pages') == str(len(pages)), 'data-pages is not the page count')
         out = page.transcript()
         if number < len(pages):
@@ -446,9 +476,27 @@ def gallery_page(page, name, over_http):
     check(page.visible('again'), 'no "Run it again" once ended')
 
 
+# The index's topics.
+TOPICS = ['Square roots modulo a prime', 'Square roots modulo prime powers', 'Residue surveys', 'Lattice walks']
+
+
 def index_page(page, programs):
-    hrefs = page.js("return [...document.querySelectorAll('table a')].map(a => a.getAttribute('href'))")
-    check(hrefs == [f'{name}.html' for name, _ in programs], f'the index links {hrefs}')
+    """The index groups every program of the catalogue, once, under its
+    topics, a line each: its page, what it shows and its worked example
+    (explain=1); a newcomer is told where to start, with an example link."""
+    topics = page.js("""return [...document.querySelectorAll('main section[aria-labelledby^="topic-"]')].map(s =>
+        [s.querySelector('h2').textContent, [...s.querySelectorAll('li')].map(li =>
+            [[...li.querySelectorAll('a')].map(a => a.getAttribute('href')), li.textContent])])""")
+    check([topic[0] for topic in topics] == TOPICS, f'the index\'s topics {[topic[0] for topic in topics]}')
+    listed = [links for _, items in topics for links, _ in items]
+    check(sorted(listed) == sorted([[f'{name}.html', f'{name}.html?explain=1'] for name, _ in programs]),
+          f'the index links {listed}')
+    for _, items in topics:
+        for links, text in items:
+            check(len(text) > 40, f'{links[0]}: {text!r} says nothing of what it shows')
+    start = page.js("const s = document.getElementById('start-heading').parentElement;"
+                    "return [s.textContent, [...s.querySelectorAll('a')].map(a => a.getAttribute('href'))]")
+    check('Start here' in start[0] and any(href.endswith('.html?explain=1') for href in start[1]), f'start: {start}')
     check(page.js('return document.title') == 'Residues and walks', 'the index has no title')
 
 
@@ -556,8 +604,7 @@ def not_taken_after_end(page, target):
 def console_keys(page, base, name):
     """No pause on a console page: it ends "Finished" without a key, and then
     no key is taken, Space and the browser's keys included (Space scrolls);
-    Tab reaches the form's Run button (at 360 x 740, where the page
-    scrolls)."""
+    Tab reaches the copy buttons (at 360 x 740, where the page scrolls)."""
     set_screen(page, 360, 740)
     try:
         no_pause(page, base, name)
@@ -585,7 +632,7 @@ def no_pause(page, base, name):
     for _ in range(12):
         press(page, Keys.TAB)
         tabbed.append(page.js('return document.activeElement.id || document.activeElement.tagName'))
-    check('run' in tabbed, f'Tab never reaches the Run button: {tabbed}')
+    check('copy-transcript' in tabbed and 'copy-link' in tabbed, f'Tab never reaches the copy buttons: {tabbed}')
     not_taken_after_end(page, 'document')
 
 
@@ -717,7 +764,7 @@ def first_screen(page, base, programs):
                 check(0 <= top and bottom <= FIRST_SCREEN[1] and 0 <= left and right <= FIRST_SCREEN[0],
                       f'{where}: the {box} lies at {seen[box]}, outside the first screen')
             check(seen['invalid'] == 'true' and seen['focused'] and seen['beside'] and seen['marked']
-                  and seen['described'] == 'errors', f'{where}: the field is not marked: {seen}')
+                  and seen['described'] == 'errors refusal', f'{where}: the field is not marked: {seen}')
     finally:
         clear_screen(page)
 
@@ -814,6 +861,7 @@ def accessibility(page, base, programs):
     a refused instance, an explained one or a gallery at another size."""
     pages = [('index', 'index', '')] + [(name, kind, '') for name, kind in programs]
     pages += [('sqrt_tonelli', 'console', '?a=10&p=12'), ('sqrt_tonelli', 'console', '?explain=1'),
+              ('euler_jacobi_census', 'console', '?explain=1'), ('self_avoiding_walks', 'gallery', '?page=99'),
               ('lattice_paths', 'gallery', '?m=5&n=5&explain=1'), ('self_avoiding_walks', 'gallery', '?k=0')]
     found = []
     for name, kind, query in pages:
@@ -982,18 +1030,20 @@ def native_explained(name, arguments):
 
 def explained_text(page):
     """The page's transcript with its explanations put back where --explain
-    prints them: each explanation line right after the transcript line it
-    stands under (the transcript's text, split into lines, has one line per
-    line element, and a last empty one after a final line break)."""
-    children = page.js("return [...document.getElementById('transcript').children].map(e => "
-                       "e.classList.contains('explanation') ? [true, e.dataset.text, e.textContent] : [false, '', ''])")
+    prints them: an explanation element's lines (data-text) right after the
+    transcript line it stands under (the transcript's text, split into lines,
+    has one line per line element, and a last empty one after a final line
+    break). Each explanation element holds its explanation as text."""
+    children = page.js("return [...document.querySelectorAll('#transcript .line, #transcript .explanation[data-text]')]"
+                       ".map(e => e.classList.contains('explanation') ? [true, e.dataset.text, e.textContent] : [false, '', ''])")
     lines = page.transcript().decode('utf-8').split('\n')
-    check(all(text == '' for is_note, _, text in children if is_note), 'an explanation element holds text')
+    check(all(text.strip() for is_note, _, text in children if is_note), 'an explanation element holds no text')
     seen, inserted = 0, 0
     for is_note, text, _ in children:
         if is_note:
-            lines.insert(seen + inserted, EXPLANATION + text)
-            inserted += 1
+            for line in text.split('\n'):
+                lines.insert(seen + inserted, EXPLANATION + line)
+                inserted += 1
         else:
             seen += 1
     return '\n'.join(lines)
@@ -1003,7 +1053,7 @@ def explained(page, base, programs):
     """With explain=1 each console page's transcript text is its expected
     file, and its explanations stand each under its line, as --explain prints
     them, in a style of their own; a copy of the transcript gives its bytes."""
-    with_explanations = 0
+    with_explanations = raised = folds = 0
     for name, kind in programs:
         if kind != 'console':
             continue
@@ -1015,21 +1065,80 @@ def explained(page, base, programs):
         native_out = native_explained(name, [])
         shown = explained_text(page)
         check(shown == native_out, f'{name}: explained page\n  {shown!r}\n  native {native_out!r}')
-        count = page.js("return document.querySelectorAll('#transcript .explanation').length")
-        check(count == native_out.count(EXPLANATION), f'{name}: {count} explanations')
+        # One element for the explanation lines that follow a line.
+        count = page.js("return document.querySelectorAll('#transcript .explanation[data-text]').length")
+        runs = len(re.findall(f'(?:^|\n)(?!{EXPLANATION}).*\n{EXPLANATION}', native_out))
+        check(count == runs, f'{name}: {count} explanation elements, {runs} lines explained')
         if count:
             with_explanations += 1
             style = page.js("""
-                const note = getComputedStyle(document.querySelector('#transcript .explanation'), '::before');
+                const note = getComputedStyle(document.querySelector('#transcript .explanation[data-text]'));
                 const line = getComputedStyle(document.querySelector('#transcript .line'));
                 return [note.fontFamily, parseFloat(note.fontSize), parseFloat(line.fontSize), parseFloat(note.marginLeft),
-                        note.content.length > 4, document.querySelector('#transcript .explanation').lang]""")
-            check('mono' not in style[0] and style[1] < style[2] and style[3] > 0 and style[4] and style[5] == 'en',
+                        document.querySelector('#transcript .explanation').lang]""")
+            check('mono' not in style[0] and style[1] < style[2] and style[3] > 0 and style[4] == 'en',
                   f'{name}: explanations not in a style of their own: {style}')
+            found_in_page(page, name)
+            check(page.visible('method') and page.js("return document.getElementById('method').textContent.length") > 40,
+                  f'{name}: no summary of the method before the steps')
+            folds += folded(page, name)
+            raised += page.js("return document.querySelectorAll('#transcript .explanation sup').length")
+            stated_once(page, name)
         copied = page.js(COPY_TRANSCRIPT)
         check(copied.encode('utf-8') == expected, f'{name}: a copy gives {copied!r}')
+        check(copy_button(page).encode('utf-8') == expected, f'{name}: Copy transcript gives another text')
     check(with_explanations > 0, 'no console program explains a step')
-    return f', {with_explanations} programs with explanations'
+    check(raised > 0, 'no exponent raised in any explanation')
+    return f', {with_explanations} programs with explanations, {raised} exponents raised, {folds} groups folded'
+
+
+# The phrases an explanation states once: a clause of 24 characters or more
+# without a digit (as page.js leaves out those stated above).
+CLAUSE_SPLIT = r'(?<=[.:;,])\s+'
+
+
+def found_in_page(page, name):
+    """The first explanation's words are found by the browser's find in page,
+    in an explanation."""
+    words = page.js("return document.querySelector('#transcript .explanation[data-text]').textContent")
+    phrase = max(re.split(r'[0-9^()≡−=/]+', words), key=len).strip()
+    check(len(phrase) >= 8, f'{name}: no phrase to find in {words!r}')
+    found = page.js("getSelection().removeAllRanges(); const found = window.find(arguments[0], true);"
+                    "const node = getSelection().anchorNode;"
+                    "return [found, !!(node && node.parentElement.closest('.explanation'))]", phrase)
+    check(found == [True, True], f'{name}: find in page does not find {phrase!r} in an explanation: {found}')
+
+
+def folded(page, name):
+    """The first lines stand open; past them the lines come in <details>
+    groups, folded."""
+    lines = page.js("return document.querySelectorAll('#transcript .line').length")
+    groups = page.js("return [...document.querySelectorAll('#transcript details.steps')].map(d => "
+                     "[d.open, d.querySelectorAll('.line').length, d.querySelector('summary').textContent])")
+    first = page.js("return [...document.getElementById('transcript').children].filter(e => e.matches('.line')).length")
+    check(first == min(lines, 24), f'{name}: {first} lines before the folds, of {lines}')
+    check(sum(group[1] for group in groups) == lines - first and all(not group[0] for group in groups),
+          f'{name}: the groups {groups} of {lines} lines')
+    return len(groups)
+
+
+def stated_once(page, name):
+    """No rule is shown twice: a clause without a digit, of 24 characters or
+    more, stands in one explanation's shown text at most."""
+    texts = page.js("return [...document.querySelectorAll('#transcript .explanation[data-text]')].map(e => e.textContent)")
+    seen = {}
+    for number, text in enumerate(texts):
+        for clause in re.split(CLAUSE_SPLIT, text):
+            if len(clause) >= 24 and not re.search('[0-9]', clause) and clause != '(the rest as stated above)':
+                check(clause not in seen, f'{name}: {clause!r} in explanations {seen.get(clause)} and {number}')
+                seen[clause] = number
+
+
+def copy_button(page):
+    """The text that the Copy transcript button hands the clipboard."""
+    page.js("window.copied = null; navigator.clipboard.writeText = text => { window.copied = text; return Promise.resolve(); };"
+            "document.getElementById('copy-transcript').click()")
+    return page.js('return window.copied')
 
 
 COPY_TRANSCRIPT = """
@@ -1190,6 +1299,98 @@ def displayed_figures(page, base):
     return ', ' + ', '.join(report)
 
 
+def answer_first(page, base, programs):
+    """At 360 x 740, the result stands in the first screen, before the form;
+    a name stays with its value in a heading and a transcript line; a very
+    long value is shortened in the heading; a gallery's refused page= is
+    said in the first screen, in a live region."""
+    set_screen(page, 360, 740)
+    try:
+        pages = [f'{name}.html' for name, kind in programs if kind == 'console']
+        pages += ['sqrt_tonelli.html?explain=1', 'euler_jacobi_census.html?explain=1']
+        for where in pages:
+            page.driver.get(base + where)
+            page.wait_state('done', LOAD_SECONDS)
+            seen = page.js("""const r = document.getElementById('result').getBoundingClientRect();
+                const form = document.getElementById('instance');
+                return [r.top, r.bottom, scrollY, !!(document.getElementById('answer').compareDocumentPosition(form)
+                        & Node.DOCUMENT_POSITION_FOLLOWING), document.getElementById('result').textContent]""")
+            check(seen[0] >= 0 and seen[1] <= 740 and seen[2] == 0 and seen[3] and seen[4],
+                  f'{where}: the result at {seen[:2]}, before the form {seen[3]}: {seen[4]!r}')
+        for where in ('sqrt_tonelli.html?a=10&p=13', 'residues_133.html?n=1497', 'sqrt_halving_small.html'):
+            page.driver.get(base + where)
+            page.wait_state('done', LOAD_SECONDS)
+            broken = page.js("return [...document.querySelectorAll('#heading .pair, #transcript .pair')]"
+                             ".filter(p => p.getClientRects().length !== 1).map(p => p.textContent)")
+            pairs = page.js("return document.querySelectorAll('.pair').length")
+            check(pairs > 0 and not broken, f'{where}: {pairs} names with values, split: {broken}')
+        page.driver.get(f'{base}sqrt_tonelli.html?a={"7" * 5000}')
+        page.wait_state('done', LOAD_SECONDS)
+        heading = page.js("const h = document.getElementById('heading'); return [h.textContent, h.getBoundingClientRect().height]")
+        check(len(heading[0]) < 80 and '5000 characters' in heading[0] and heading[1] < 120, f'heading {heading}')
+        page.driver.get(f'{base}self_avoiding_walks.html?page=99')
+        page.wait_state('waiting', LOAD_SECONDS, page=1)
+        note = page.js("const n = document.getElementById('notice'); const r = n.getBoundingClientRect();"
+                       "return [n.getAttribute('role'), n.hidden, r.top, r.bottom, n.textContent]")
+        check(note[0] == 'alert' and not note[1] and 0 <= note[2] and note[3] <= 740 and '99' in note[4],
+              f'page=99: the note {note}')
+    finally:
+        clear_screen(page)
+
+
+# Each main-thread task over 50 ms, as the Long Tasks API reports it, from
+# the document's start.
+LONG_TASKS = ("window.longTasks = []; new PerformanceObserver(list => window.longTasks.push("
+              "...list.getEntries().map(e => Math.round(e.duration)))).observe({type: 'longtask'});")
+LONGEST_TASK = 200  # ms
+
+
+def never_frozen(page, base, programs):
+    """No main-thread task over LONGEST_TASK ms on any page, the largest
+    explained instances included, at 4 times less CPU; the transcript comes
+    in while the program runs, and a run over half a second says that it is
+    working."""
+    script = page.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': LONG_TASKS})['identifier']
+    page.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 4})
+    report = []
+    try:
+        large = ['qr_trial_division.html?first=996999&last=998000&explain=1', 'euler_jacobi_census.html?limit=1200&explain=1']
+        for where in large + [f'{name}.html' for name, kind in programs]:
+            page.driver.get(base + where)
+            streamed = False
+            deadline = time.monotonic() + 4 * LOAD_SECONDS
+            while page.state() == 'running' and time.monotonic() < deadline:
+                streamed = streamed or page.js("return document.querySelectorAll('#transcript .line').length") > 0
+                time.sleep(0.05)
+            page.settled()
+            if where.endswith('.html') and page.js('return document.body.dataset.kind') == 'gallery':
+                finish(page, 'gallery')
+            time.sleep(0.1)  # the last task reported
+            longest = max(page.js('return window.longTasks'), default=0)
+            check(longest <= LONGEST_TASK, f'{where}: a main-thread task of {longest} ms')
+            if where in large:
+                marks = page.js("const m = name => performance.getEntriesByName(name).map(e => e.startTime);"
+                                "return [m('state:done'), m('busy')]")
+                check(streamed, f'{where}: nothing shown before the end')
+                check(marks[0] and (marks[0][0] < 500 or marks[1] and marks[1][0] < 700),
+                      f'{where}: done at {marks[0]} ms, working said at {marks[1]}')
+                report.append(f'{where.split(".")[0]} done at {marks[0][0]:.0f} ms, longest task {longest} ms')
+    finally:
+        page.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 1})
+        page.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script})
+    return ', ' + '; '.join(report)
+
+
+def copy_link(page, base, programs):
+    """Every page has a button that copies its address."""
+    for name in ['index'] + [name for name, _ in programs]:
+        page.driver.get(f'{base}{name}.html?explain=1' if name != 'index' else f'{base}index.html')
+        page.js("window.copied = null; navigator.clipboard.writeText = text => { window.copied = text; return Promise.resolve(); };"
+                "document.getElementById('copy-link').click()")
+        copied = page.js('return [window.copied, location.href]')
+        check(copied[0] == copied[1], f'{name}: Copy link gives {copied[0]!r}')
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit('usage: browser_test.py SITE_DIR')
@@ -1269,6 +1470,10 @@ def main():
         attempt('file: the galleries\' captions, explain=1', lambda: explained_galleries(page, file_base))
         attempt('file: the figures as shown at a device pixel ratio of 2',
                 lambda: displayed_figures(page, file_base))
+        attempt('file: the answer first, names with their values, a gallery\'s note',
+                lambda: answer_first(page, file_base, programs))
+        attempt('file: never frozen, the transcript streamed', lambda: never_frozen(page, file_base, programs))
+        attempt('file: a copy-link button on every page', lambda: copy_link(page, file_base, programs))
         attempt('file: axe-core on every page, loaded and finished', lambda: accessibility(page, file_base, programs))
     print(f'{passed} passed, {failures} failed')
     return 1 if failures else 0
