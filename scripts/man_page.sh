@@ -115,11 +115,11 @@ $1 == "usage" {
     next
 }
 $1 == "parameter" {
-    if (NF != 6) fail("a parameter record has " NF - 1 " fields, not 5")
+    if (NF != 7) fail("a parameter record has " NF - 1 " fields, not 6")
     if ($2 !~ /^[a-z][a-z0-9_]*$/) fail("a parameter name is not a plain word")
     if (!integer($3) || !integer($4) || !integer($5)) fail("parameter " $2 ": a bound or default is not an integer")
     if (!($4 + 0 <= $3 + 0 && $3 + 0 <= $5 + 0)) fail("parameter " $2 ": its default lies outside its range")
-    if ($6 == "") fail("parameter " $2 " has no meaning")
+    if ($6 == "" || $7 == "") fail("parameter " $2 " has no meaning")
     texts(6)
     for (i = 1; i <= parameters; i++)
         if (parameter_name[i] == $2) fail("parameter " $2 " twice")
@@ -128,7 +128,7 @@ $1 == "parameter" {
     parameter_default[parameters] = $3
     parameter_least[parameters] = $4
     parameter_most[parameters] = $5
-    parameter_meaning[parameters] = $6
+    parameter_meaning[parameters] = $7
     next
 }
 $1 == "conditions" {
@@ -148,7 +148,7 @@ $1 == "window" {
 $1 == "option" {
     if (NF != 3) fail("an option record has " NF - 1 " fields, not 2")
     if ($2 !~ /^--[a-z][a-z-]*$/) fail("an option that is not a --word")
-    if ($2 == "--help" || $2 == "--parameters") fail("the option " $2 ", which every program has")
+    if ($2 == "--help" || $2 == "--parameters" || $2 == "--version") fail("the option " $2 ", which every program has")
     if ($3 == "") fail("the option " $2 " has no meaning")
     texts(3)
     for (i = 1; i <= options; i++)
@@ -221,6 +221,8 @@ END {
     print "\\fB" name " \\-\\-help\\fR"
     print ".br"
     print "\\fB" name " \\-\\-parameters\\fR"
+    print ".br"
+    print "\\fB" name " \\-\\-version\\fR"
 
     print ".SH DESCRIPTION"
     print line(about)
@@ -245,9 +247,6 @@ END {
         print "of the method is refused before any computation, with one line on standard error"
         print "naming it, and exit status 2."
         print ".SH PARAMETERS"
-        print "Each meaning is the one"
-        print ".B \\-\\-help"
-        print "prints, in French."
         for (i = 1; i <= parameters; i++) {
             print ".TP"
             print "\\fI" parameter_name[i] "\\fR, from " troff(parameter_least[i]) " to " troff(parameter_most[i]) \
@@ -269,10 +268,13 @@ END {
     }
 
     print ".SH OPTIONS"
-    print "\\fB\\-\\-help\\fR and \\fB\\-\\-parameters\\fR are each taken alone: with any other"
-    print "argument they are refused, with exit status 2."
+    print "\\fB\\-\\-help\\fR, \\fB\\-\\-parameters\\fR and \\fB\\-\\-version\\fR are each taken alone: with any"
+    print "other argument they are refused, with exit status 2."
     if (options > 0)
         print "The other options go with any instance, before or after its values."
+    print "An option the program does not know is refused by its name, with exit status 2."
+    print ".PP"
+    print "\\fB\\-\\-\\fR ends the options: every argument after it is a value, even one that begins with \\fB\\-\\fR."
     print ".TP"
     print "\\fB\\-h\\fR, \\fB\\-\\-help\\fR"
     if (parameters > 0)
@@ -284,6 +286,9 @@ END {
     print "Prints the same for machines, one tab\\-separated record per line (program, kind,"
     print "usage, parameters, conditions, window, about, options), then exits; this page is written"
     print "from it."
+    print ".TP"
+    print "\\fB\\-\\-version\\fR"
+    print "Prints the program\047s name, the suite\047s and its version, then exits."
     for (i = 1; i <= options; i++) {
         print ".TP"
         print "\\fB" troff(option_flag[i]) "\\fR"
@@ -307,9 +312,9 @@ END {
     print ".TP"
     print ".B 0"
     if (kind == "console")
-        print "The transcript was written whole (and after \\fB\\-\\-help\\fR or \\fB\\-\\-parameters\\fR)."
+        print "The transcript was written whole (and after \\fB\\-\\-help\\fR, \\fB\\-\\-parameters\\fR or \\fB\\-\\-version\\fR)."
     else
-        print "Every page was shown (and after \\fB\\-\\-help\\fR or \\fB\\-\\-parameters\\fR)."
+        print "Every page was shown (and after \\fB\\-\\-help\\fR, \\fB\\-\\-parameters\\fR or \\fB\\-\\-version\\fR)."
     print ".TP"
     print ".B 1"
     if (kind == "console")

@@ -23,5 +23,5 @@ void show_parameters(std::span<const console::parameter> parameters)
 {
     page_program(console::EXPLANATION_PREFIX, console::program.conditions);
     for (const console::parameter& p : parameters)
-        page_parameter(p.name, p.value, p.least, p.most, p.meaning);
+        page_parameter(p.name, p.value, p.least, p.most, p.meaning, p.english);
 }

@@ -19,8 +19,8 @@ EM_JS(void, js_program, (const char* prefix, const char* conditions), {
     Module.page.program(UTF8ToString(prefix), UTF8ToString(conditions));
 });
 
-EM_JS(void, js_parameter, (const char* name, int value, int least, int most, const char* meaning), {
-    Module.page.parameter(UTF8ToString(name), value, least, most, UTF8ToString(meaning));
+EM_JS(void, js_parameter, (const char* name, int value, int least, int most, const char* meaning, const char* english), {
+    Module.page.parameter(UTF8ToString(name), value, least, most, UTF8ToString(meaning), UTF8ToString(english));
 });
 
 // A gallery's wait at page `page` of `pages`, with the figures drawn on it.
@@ -46,9 +46,9 @@ void page_program(const char* explanation_prefix, const char* conditions)
     js_program(explanation_prefix, conditions);
 }
 
-void page_parameter(const char* name, int value, int least, int most, const char* meaning)
+void page_parameter(const char* name, int value, int least, int most, const char* meaning, const char* english)
 {
-    js_parameter(name, value, least, most, meaning);
+    js_parameter(name, value, least, most, meaning, english);
 }
 
 void page_gallery_wait(int page, int pages, int figures)

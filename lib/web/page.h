@@ -10,8 +10,8 @@
 void page_program(const char* explanation_prefix, const char* conditions);
 
 // One field of the program's instance form: a parameter's name, its default
-// value, its range and its meaning (one line, French).
-void page_parameter(const char* name, int value, int least, int most, const char* meaning);
+// value, its range and its meaning (one line, in French and in English).
+void page_parameter(const char* name, int value, int least, int most, const char* meaning, const char* english);
 
 // A gallery's wait at a full page: page `page` of `pages` (from 1) is on the
 // canvas and holds `figures` figures. Returns once a deliberate key has been

@@ -567,15 +567,16 @@ var Module = (function () {
   // form loads this page with the fields in its address, for the program's
   // checks (novalidate).
   const inputs = new Map();
-  function addField(name, value, least, most, meaning) {
+  const meanings = new Map();
+  // The label is in the site's language: the English meaning, not --help's.
+  function addField(name, value, least, most, meaning, english) {
     const row = document.createElement('div');
     row.className = 'field';
     const label = document.createElement('label');
     const code = document.createElement('code');
     code.textContent = name;
     const text = document.createElement('span');
-    text.lang = 'fr';
-    text.textContent = meaning;
+    text.textContent = english;
     label.append(code, ': ', text, ` (${least} … ${most})`);
     const input = document.createElement('input');
     input.type = 'text';
@@ -592,6 +593,7 @@ var Module = (function () {
     row.append(label, ' ', input);
     fields.append(row);
     inputs.set(name, input);
+    meanings.set(name, english);
     form.closest('section').hidden = false;
   }
   function setProgram(prefix, programConditions) {
@@ -619,7 +621,7 @@ var Module = (function () {
     if (given.length > 1)
       return `${name} is given ${given.length} times; it takes one value. ${rules}`;
     const value = given.length ? given[0][1] : input.value;
-    const range = `${name} is a whole number from ${input.dataset.least} to ${input.dataset.most}`;
+    const range = `${name}, ${meanings.get(name)}, is a whole number from ${input.dataset.least} to ${input.dataset.most}`;
     if (/^-?[0-9]+$/.test(value)) {
       const number = BigInt(value);
       if (number > BigInt(input.dataset.most))

@@ -163,12 +163,14 @@ def refusals(program, table):
     if not cases:
         raise Failed("no refused case in " + table)
     alone = b"s'emploie seul, sans autre argument"
-    for flag in (b"--help", b"-h", b"--parameters"):
+    for flag in (b"--help", b"-h", b"--parameters", b"--version"):
         cases.append((name + b": " + flag + b" : " + alone + b"\n", [flag]))
     problems = 0
     checked = 0
     for line, arguments in cases:
-        for placed in ([*arguments, b"--explain"], [b"--explain", *arguments]):
+        # Last among the options: after "--" it would be a value.
+        end = arguments.index(b"--") if b"--" in arguments else len(arguments)
+        for placed in ([*arguments[:end], b"--explain", *arguments[end:]], [b"--explain", *arguments]):
             checked += 1
             status, out, err = run(program, placed)
             if status != 2 or out or err != line:

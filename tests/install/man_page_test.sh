@@ -73,8 +73,8 @@ CASES
 
 # A character outside the Basic Multilingual Plane (no glyph of groff's for
 # it, so only written): four bytes of UTF-8 taken whole.
-LC_ALL=C sed 's/carree$/carr\xf0\x9d\x94\xbd/' "$fixtures/sqrt_tonelli.tsv" >"$work/plane1.tsv"
-if generate sqrt_tonelli "$work/plane1.tsv" && LC_ALL=C grep -q $'^le nombre dont on cherche une racine carr\xf0\x9d\x94\xbd$' "$work/out/sqrt_tonelli.1"; then
+LC_ALL=C sed 's/sought$/sough\xf0\x9d\x94\xbd/' "$fixtures/sqrt_tonelli.tsv" >"$work/plane1.tsv"
+if generate sqrt_tonelli "$work/plane1.tsv" && LC_ALL=C grep -q $'^the number whose square root is sough\xf0\x9d\x94\xbd$' "$work/out/sqrt_tonelli.1"; then
     echo "a four-byte character: written as it is"
 else
     fail "a four-byte character: not written as it is: $(cat "$work/err")"
@@ -104,13 +104,15 @@ sqrt_tonelli|/^usage\t/d|no usage record
 sqrt_tonelli|/^usage\t/p|two usage records
 sqrt_tonelli|s/^usage\tsqrt_tonelli /usage\tsqrt_tonell /|a usage of another name
 sqrt_tonelli|s/^\(parameter\ta\t9961\t1\t46340\)\t.*/\1/|a parameter record of four fields
-sqrt_tonelli|s/^parameter\ta\t9961\t1\t46340\t/parameter\ta\t9961\t1\t46340\textra\t/|a parameter record of six fields
+sqrt_tonelli|s/\tthe number whose square root is sought$//|a parameter record without its English meaning
+sqrt_tonelli|s/^parameter\ta\t9961\t1\t46340\t/parameter\ta\t9961\t1\t46340\textra\t/|a parameter record of seven fields
 sqrt_tonelli|s/^parameter\ta\t9961\t1\t/parameter\ta\t0\t1\t/|a default just below the range
 sqrt_tonelli|s/^parameter\tp\t36097\t3\t46341\t/parameter\tp\t46342\t3\t46341\t/|a default just above the range
 sqrt_tonelli|s/\t46341\t/\t4.6e4\t/|a bound that is not an integer
 sqrt_tonelli|s/^parameter\tp\t/parameter\ta\t/|a parameter given twice
 sqrt_tonelli|s/^parameter\tp\t/parameter\tp q\t/|a parameter name that is not a word
-sqrt_tonelli|s/\tle module, un nombre premier impair$/\t/|a parameter without its meaning
+sqrt_tonelli|s/\tle module, un nombre premier impair\t/\t\t/|a parameter without its French meaning
+sqrt_tonelli|s/\tthe modulus, an odd prime$/\t/|a parameter whose English meaning is empty
 sqrt_tonelli|/^conditions\t/d|parameters and no conditions record
 sqrt_tonelli|$s/$/\nwindow\t800\t600/|a console program with a window record
 lattice_paths|/^window\t/d|a gallery without its window record
@@ -123,14 +125,14 @@ sqrt_tonelli|s/^option\t--explain\t/option\t--help\t/|an option record for --hel
 sqrt_tonelli|/^option\t/p|an option given twice
 sqrt_tonelli|/^about\t/d|no about record
 sqrt_tonelli|s/^about\t.*/about\t/|an empty about text
-sqrt_tonelli|s/carree$/carr\xc3/|a lead byte that ends the text
-sqrt_tonelli|s/carree$/carr\xa9e/|a continuation byte with no lead byte
-sqrt_tonelli|s/carree$/carr\xc3e/|a lead byte without its continuation
-sqrt_tonelli|s/carree$/carr\xc1\xa9e/|an overlong two-byte sequence
-sqrt_tonelli|s/carree$/carr\xe0\x82\xa9e/|an overlong three-byte sequence
-sqrt_tonelli|s/carree$/carr\xed\xa0\x80e/|a surrogate
-sqrt_tonelli|s/carree$/carr\xf4\x90\x80\x80e/|a code point past U+10FFFF
-sqrt_tonelli|s/carree$/carr\x01e/|a control character
+sqrt_tonelli|s/carree\t/carr\xc3\t/|a lead byte that ends the text
+sqrt_tonelli|s/carree\t/carr\xa9e\t/|a continuation byte with no lead byte
+sqrt_tonelli|s/carree\t/carr\xc3e\t/|a lead byte without its continuation
+sqrt_tonelli|s/carree\t/carr\xc1\xa9e\t/|an overlong two-byte sequence
+sqrt_tonelli|s/carree\t/carr\xe0\x82\xa9e\t/|an overlong three-byte sequence
+sqrt_tonelli|s/carree\t/carr\xed\xa0\x80e\t/|a surrogate
+sqrt_tonelli|s/carree\t/carr\xf4\x90\x80\x80e\t/|a code point past U+10FFFF
+sqrt_tonelli|s/carree\t/carr\x01e\t/|a control character
 sqrt_tonelli|s/\r//;$s/$/\r/|a carriage return
 CASES
 

@@ -1,7 +1,8 @@
 # What every man page of the suite must be, sourced by the install tests:
 #   check_page PAGE DESCRIPTOR DESCRIPTION
 # PAGE is the page written from DESCRIPTOR (the program's --parameters) and
-# DESCRIPTION (its line of the catalogue). groff finds no fault in it (-ww:
+# DESCRIPTION (its line of the catalogue), as written or gzip-compressed as
+# it is installed. groff finds no fault in it (-ww:
 # every warning), lexgrog reads its NAME line for the whatis database, and
 # man renders it with nothing on standard error, its sections in order and
 # every text of the descriptor in them, word for word: a text that troff took
@@ -17,13 +18,18 @@ check_page() {
         echo "$page: $*"
         problems=1
     }
+    local text=$page
+    if [[ $page == *.gz ]]; then
+        text=$rendered.page
+        gzip -dc "$page" >"$text" || problem "not gzip-compressed"
+    fi
 
     local warnings
-    warnings=$(timeout 20 groff -k -ww -z -man "$page" 2>&1) || problem "groff failed"
+    warnings=$(timeout 20 groff -k -ww -z -man "$text" 2>&1) || problem "groff failed"
     [ -n "$warnings" ] && problem "groff's warnings: $warnings"
     local whatis
-    whatis=$(timeout 20 lexgrog "$page" 2>&1)
-    [ "$whatis" = "$page: \"$name - $description\"" ] || problem "lexgrog reads '$whatis', not the line '$name - $description'"
+    whatis=$(timeout 20 lexgrog "$text" 2>&1)
+    [ "$whatis" = "$text: \"$name - $description\"" ] || problem "lexgrog reads '$whatis', not the line '$name - $description'"
 
     # One line per paragraph (MANWIDTH), the indentation dropped.
     if ! LC_ALL=C.UTF-8 MANWIDTH=2000 timeout 20 man -l "$page" 2>"$rendered.err" >"$rendered.raw"; then
@@ -37,12 +43,12 @@ check_page() {
     expected_lines+=("$(awk -F '\t' '$1 == "usage" { usage = $2 } $1 == "option" { options = options " [" $2 "]" }
                           END { print usage options }' "$descriptor")")
     expected_lines+=("$(awk -F '\t' '$1 == "about" { print $2 }' "$descriptor")")
-    local record field2 field3 field4 field5 field6 parameters=0 conditions=0
-    while IFS=$'\t' read -r record field2 field3 field4 field5 field6; do
+    local record field2 field3 field4 field5 field6 field7 parameters=0 conditions=0
+    while IFS=$'\t' read -r record field2 field3 field4 field5 field6 field7; do
         case $record in
         parameter)
             parameters=$((parameters + 1))
-            expected_lines+=("$field2, from $field4 to $field5, default $field3" "$field6")
+            expected_lines+=("$field2, from $field4 to $field5, default $field3" "$field7")
             ;;
         conditions)
             conditions=1
@@ -62,6 +68,9 @@ check_page() {
             ;;
         esac
     done <"$descriptor"
+    # The options every program has besides --help and --parameters.
+    expected_lines+=("$name --version" "--version" "Prints the program's name, the suite's and its version, then exits."
+                     "-- ends the options: every argument after it is a value, even one that begins with -.")
     [ "$parameters" -gt 0 ] && sections+=(PARAMETERS)
     [ "$conditions" -eq 1 ] && sections+=(CONDITIONS)
     sections+=(OPTIONS KEYS "EXIT STATUS" EXAMPLES)
@@ -80,6 +89,6 @@ check_page() {
     gallery) grep -qF "Any key pressed in the window, or its close button, turns the page" "$rendered" || problem "KEYS lacks the gallery's keys" ;;
     *) problem "the descriptor's kind is '$kind'" ;;
     esac
-    rm -f "$rendered" "$rendered.raw" "$rendered.err"
+    rm -f "$rendered" "$rendered.raw" "$rendered.err" "$rendered.page"
     return $problems
 }
