@@ -538,11 +538,16 @@ var Module = (function () {
     // Shown smaller than its pixels, the canvas is smoothed, so that every
     // line keeps its ink at any pixel ratio; shown at its size or larger, it
     // stays pixelated. The pixels themselves do not change.
-    new ResizeObserver(entries => {
+    const sized = new ResizeObserver(entries => {
       const box = entries[0].devicePixelContentBoxSize;
       const shownWidth = box ? box[0].inlineSize : canvas.clientWidth * devicePixelRatio;
       canvas.classList.toggle('reduced', shownWidth < canvas.width);
-    }).observe(canvas, {box: 'device-pixel-content-box'});
+    });
+    try {
+      sized.observe(canvas, {box: 'device-pixel-content-box'});
+    } catch (e) {
+      sized.observe(canvas);  // a browser that cannot count device pixels: its CSS pixels times the ratio
+    }
   }
   again.addEventListener('click', () => location.reload());
 
