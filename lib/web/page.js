@@ -255,21 +255,22 @@ var Module = (function () {
     emit();
   }
 
-  // The rule an explanation repeats is stated once: a clause without a
-  // number that an earlier explanation has already stated is left out of the
-  // shown text, which says so (the exact text stays in data-text).
+  // The rule an explanation repeats is stated once: a clause (up to a full
+  // stop, a colon or a semicolon) without a number that an earlier
+  // explanation has already stated is shown as "(as above)" (the exact text
+  // stays in data-text).
   const stated = new Set();
+  const AS_ABOVE = '(as above)';
   function unrepeated(text) {
-    const clauses = text.split(/(?<=[.:;,])\s+/);
-    const kept = clauses.filter(clause => {
+    return text.split(/(?<=[.:;])\s+/).map(clause => {
       if (clause.length < 24 || /[0-9]/.test(clause))
-        return true;
+        return clause;
       if (stated.has(clause))
-        return false;
+        return AS_ABOVE + (/[.:;]$/.test(clause) ? clause.slice(-1) : '');
       stated.add(clause);
-      return true;
-    });
-    return kept.length === clauses.length ? text : kept.join(' ') + ' (the rest as stated above)';
+      return clause;
+    }).filter((clause, i, clauses) => !clause.startsWith(AS_ABOVE) || !(clauses[i - 1] || '').startsWith(AS_ABOVE))
+      .join(' ');
   }
 
   // A complete transcript line, its names kept with their values
@@ -624,7 +625,7 @@ var Module = (function () {
     const input = inputs.get(name);
     const given = pairs.filter(([key]) => key === name);
     if (given.length > 1)
-      return `${name} is given ${given.length} times; it takes one value. ${rules}`;
+      return `${name} is given ${given.length === 2 ? 'twice' : `${given.length} times`}; it takes one value. ${rules}`;
     const value = given.length ? given[0][1] : input.value;
     const range = `${name}, ${meanings.get(name)}, is a whole number from ${input.dataset.least} to ${input.dataset.most}`;
     if (/^-?[0-9]+$/.test(value)) {

@@ -1,49 +1,66 @@
 #!/usr/bin/python3
 """The site in headless Chromium, every page opened from file:// and over a
 local HTTP server:
-- a console page reaches `waiting` with its whole transcript out, equal byte
-  for byte to tests/<name>/<name>.expected; a lone modifier does not end the
-  pause, a key (from file://) or the Continue button (over HTTP) makes it
-  `done` with exit 0; over HTTP it is also run again;
+- a console page ends `done` with exit 0 and no key, "Finished", its whole
+  transcript equal byte for byte to tests/<name>/<name>.expected and its last
+  line that is not blank in the result summary; over HTTP it is also run
+  again; once ended no key is taken, Space scrolls, Tab reaches the copy
+  buttons;
 - a gallery page shows at each wait, pixel for pixel, the reference page of
-  tests/<name>/<name>.page<N>.txt with `page N of count` beside it, the count
-  the program's; a key on its focused canvas (from file://) or a click on the
-  canvas (over HTTP) turns it; its standard output is empty until the last
-  page and then equals tests/<name>/<name>.expected (nothing when there is
-  none); after the last page it is `done` with exit 0;
-- each page's form holds the program's parameters (names, meanings, defaults
-  and ranges as its native build describes them, --parameters) in text
-  fields; an instance in a console page's address (<name>.html?a=10&p=13), the
-  first accepted one of its table tests/<name>/<name>.arguments, gives the
+  tests/<name>/<name>.page<N>.txt with "page N of count, F figures" beside
+  it, the count the program's, and the address naming page=N once turned; a
+  key on its focused canvas (from file://) or a click on the canvas (over
+  HTTP) turns it; its standard output is empty until the last page and then
+  equals tests/<name>/<name>.expected (nothing when there is none); after the
+  last page it is `done` with exit 0;
+- each page's form holds the program's parameters (names, English meanings,
+  defaults and ranges as its native build describes them, --parameters) in
+  text fields; an instance in a console page's address (<name>.html?a=10&p=13),
+  the first accepted one of its table tests/<name>/<name>.arguments, gives the
   transcript that the native release build prints for the same arguments,
   and so does the form, filled in and submitted; every refusal of a program's
   table that names its arguments or gives them all (then named after the
-  form's fields) ends the page `done` with exit 2 and the table's line as its
-  message; markup typed in the address comes back as text, no element made of
-  it; what is typed reaches the check unchanged, and a NUL or another control
-  character in the address is refused with the message the native program
-  gives for that byte;
+  form's fields) ends the page `done` with exit 2, the table's line as its
+  message and an English line beside it that states a range or the method's
+  conditions; markup typed in the address comes back as text, no element
+  made of it; what is typed reaches the check unchanged, and a NUL or another
+  control character in the address is refused with the message the native
+  program gives for that byte;
 - the page names its instance (heading, title, about text); a refusal stands
   beside its field, marked and focused, inside the first screen at 1280 x 657;
-- keys: a pause is answered by a deliberate key pressed after it began, never
-  by the browser's keys nor by a key from before; a gallery takes keys only
-  on its focused canvas, and none once ended;
-- every page and the index fit 320, 360, 390, 400 and 1280 px wide, every
-  transcript line visible, and a canvas shown smaller keeps its aspect and its
-  pixels; a copy of the transcript gives its exact bytes;
+  the result stands inside the first screen at 360 x 740, before the form;
+  names stay with their values; a very long value is shortened in the
+  heading; a gallery's refused page= is said in the first screen, in a live
+  region;
+- keys: a gallery's wait is answered by a deliberate key pressed after it
+  began, never by the browser's keys nor by a key from before; a gallery
+  takes keys only on its focused canvas, and none once ended;
+- every page and the index fit 320, 360, 390, 400 and 1280 px wide (device
+  pixel ratio 2), every transcript line visible, and a canvas shown smaller
+  keeps its aspect and its pixels, smoothed when the screen has fewer pixels
+  for it than it has; at 320 and 360 px the figures counted on a screenshot
+  of the canvas as shown are those drawn; a copy of the transcript gives its
+  exact bytes;
+- no main-thread task over 200 ms on any page (Long Tasks API, 4 times less
+  CPU), the largest explained instances included, whose transcript comes in
+  while they run and which say that they are working past half a second;
 - the site's words are English and the programs' French (lang), with one
   h1, landmarks, a canvas described in words page by page, a dark scheme
-  that leaves the canvas's pixels alone, and no violation that axe-core
-  (scripts/axe.sh, a pinned version from the npm registry) finds on any page,
-  loaded and finished;
+  that leaves the canvas's pixels alone, a copy-link button on every page,
+  and no violation that axe-core (scripts/axe.sh, a pinned version from the
+  npm registry) finds on any page, loaded and finished;
 - the galleries on other sizes: their pages and figures, counted on the canvas
   as groups of 8-connected non-white pixels, none touching the border, against
   C(m + n, m) paths and the self-avoiding walks counted here; the control that
   goes to a page;
-- with explain=1 (--explain) every explanation stands under its line while
-  the transcript's text stays the expected file, a gallery's under its canvas;
-  the switch reruns the same instance;
-- the index links every program in the catalogue's order;
+- with explain=1 (--explain) every explanation stands under its line as text
+  (found by the browser's find, its exponents raised, a rule it repeats not
+  shown again), the method summed up first, the lines past the first 24 in
+  folded groups, while the transcript's text stays the expected file and
+  Copy transcript copies it; a gallery's explanation stands under its canvas;
+  the switch runs the values typed in the form;
+- the index groups every program of the catalogue under its topics, with a
+  worked example (explain=1) for each and where to start;
 - no page fetches anything, and the browser's console shows no error.
 Every wait is bounded; a broken page fails in seconds. The last line says
 how many checks passed and failed: "N passed, N failed".
@@ -1057,7 +1074,7 @@ def explained(page, base, programs):
     """With explain=1 each console page's transcript text is its expected
     file, and its explanations stand each under its line, as --explain prints
     them, in a style of their own; a copy of the transcript gives its bytes."""
-    with_explanations = raised = folds = 0
+    with_explanations = raised = folds = repeats = 0
     for name, kind in programs:
         if kind != 'console':
             continue
@@ -1087,18 +1104,20 @@ def explained(page, base, programs):
                   f'{name}: no summary of the method before the steps')
             folds += folded(page, name)
             raised += page.js("return document.querySelectorAll('#transcript .explanation sup').length")
-            stated_once(page, name)
+            repeats += stated_once(page, name)
         copied = page.js(COPY_TRANSCRIPT)
         check(copied.encode('utf-8') == expected, f'{name}: a copy gives {copied!r}')
         check(copy_button(page).encode('utf-8') == expected, f'{name}: Copy transcript gives another text')
     check(with_explanations > 0, 'no console program explains a step')
     check(raised > 0, 'no exponent raised in any explanation')
-    return f', {with_explanations} programs with explanations, {raised} exponents raised, {folds} groups folded'
+    check(repeats > 0, 'no explanation repeats a rule')
+    return (f', {with_explanations} programs with explanations, {raised} exponents raised, {folds} groups folded, '
+            f'{repeats} rules not repeated')
 
 
-# The phrases an explanation states once: a clause of 24 characters or more
-# without a digit (as page.js leaves out those stated above).
-CLAUSE_SPLIT = r'(?<=[.:;,])\s+'
+# The phrases an explanation states once: a clause (up to a full stop, a
+# colon or a semicolon) of 24 characters or more without a digit.
+CLAUSE_SPLIT = r'(?<=[.:;])\s+'
 
 
 def found_in_page(page, name):
@@ -1128,14 +1147,25 @@ def folded(page, name):
 
 def stated_once(page, name):
     """No rule is shown twice: a clause without a digit, of 24 characters or
-    more, stands in one explanation's shown text at most."""
+    more, stands in one explanation's shown text at most; the census, which
+    repeats its rules for every N, shows some as stated above."""
     texts = page.js("return [...document.querySelectorAll('#transcript .explanation[data-text]')].map(e => e.textContent)")
+    exact = page.js("return [...document.querySelectorAll('#transcript .explanation[data-text]')].map(e => e.dataset.text)")
+    # The explanations that repeat a rule, from their exact text: each says so.
+    rules, repeating = set(), []
+    for text in exact:
+        clauses = [c for c in re.split(CLAUSE_SPLIT, text.replace('\n', ' ')) if len(c) >= 24 and not re.search('[0-9]', c)]
+        repeating.append(any(c in rules for c in clauses))
+        rules.update(clauses)
+    said = [('(as above)' in text) for text in texts]
+    check(said == repeating, f'{name}: "(as above)" in {sum(said)} explanations, {sum(repeating)} repeat a rule')
     seen = {}
     for number, text in enumerate(texts):
         for clause in re.split(CLAUSE_SPLIT, text):
-            if len(clause) >= 24 and not re.search('[0-9]', clause) and clause != '(the rest as stated above)':
+            if len(clause) >= 24 and not re.search('[0-9]', clause):
                 check(clause not in seen, f'{name}: {clause!r} in explanations {seen.get(clause)} and {number}')
                 seen[clause] = number
+    return sum(repeating)
 
 
 def copy_button(page):
