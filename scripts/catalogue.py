@@ -8,7 +8,8 @@ fields tab-separated, the first naming the record:
     parameter NAME DEFAULT LEAST MOST MEANING ENGLISH (one per parameter, in
     order; its meaning in French, as --help prints it, then in English) /
     conditions TEXT / window WIDTH HEIGHT (galleries only) / about TEXT /
-    option FLAG MEANING (one per switch the program also takes, as --explain)
+    option FLAG MEANING (one per switch the program also takes, as --explain) /
+    explanation PREFIX (the mark that begins each line --explain adds)
 Every Python script that needs either imports this module; a malformed input
 raises Malformed, whose message is one line naming the file or program.
 """
@@ -25,7 +26,8 @@ DESCRIPTOR_SECONDS = 10  # a program prints its descriptor at once
 Program = collections.namedtuple('Program', 'name kind description')
 Parameter = collections.namedtuple('Parameter', 'name default least most meaning english')
 Option = collections.namedtuple('Option', 'flag meaning')
-Descriptor = collections.namedtuple('Descriptor', 'program kind usage parameters conditions window about options')
+Descriptor = collections.namedtuple('Descriptor',
+                                    'program kind usage parameters conditions window about options explanation')
 
 
 class Malformed(Exception):
@@ -85,7 +87,8 @@ def descriptor(program):
 INTEGER = re.compile(r'-?(0|[1-9][0-9]*)')
 # Each record: how many fields follow its name, and whether it may repeat.
 RECORDS = {'program': (1, False), 'kind': (1, False), 'usage': (1, False), 'parameter': (6, True),
-           'conditions': (1, False), 'window': (2, False), 'about': (1, False), 'option': (2, True)}
+           'conditions': (1, False), 'window': (2, False), 'about': (1, False), 'option': (2, True),
+           'explanation': (1, False)}
 
 
 def parse_descriptor(text, source):
@@ -105,7 +108,7 @@ def parse_descriptor(text, source):
         if any(not field.strip() for field in fields):
             raise Malformed(f'{where}: an empty field in {record}')
         seen[record].append(fields)
-    for record in ('program', 'kind', 'usage', 'conditions', 'about'):
+    for record in ('program', 'kind', 'usage', 'conditions', 'about', 'explanation'):
         if not seen[record]:
             raise Malformed(f'{source}: no {record} record')
     (name,), (kind,) = seen['program'][0], seen['kind'][0]
@@ -134,7 +137,7 @@ def parse_descriptor(text, source):
             raise Malformed(f'{source}: window {width} x {height} is not a size')
         window = (int(width), int(height))
     return Descriptor(name, kind, seen['usage'][0][0], parameters, seen['conditions'][0][0], window,
-                      seen['about'][0][0], options)
+                      seen['about'][0][0], options, seen['explanation'][0][0])
 
 
 def described(build, program):

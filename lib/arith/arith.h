@@ -6,6 +6,8 @@
 // Nothing here prints.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <span>
 
 namespace arith {
@@ -88,7 +90,17 @@ int mod_inverse(int a, int m);
 // none (also for m <= 1, which leaves no candidate). a is compared as given,
 // not reduced modulo m first, and 0 is no candidate. Each square is exact in
 // 64 bits for any int m; the work is up to m - 1 squares and remainders.
-int smallest_square_root(int a, int m);
+// Inline: it is the hot loop of qr_trial_division, where the compiler
+// specialises it to its a = 15.
+inline int smallest_square_root(int a, int m)
+{
+    // i * i fits in 32 bits only while m <= 46341; the 64-bit i keeps the
+    // square exact for every int modulus.
+    for (std::int64_t i = 1; i < m; ++i)
+        if (i * i % m == a)
+            return static_cast<int>(i);
+    return -1;
+}
 
 // One halving of the exponent-halving method, as halving_root reports it:
 // from the line before (its exponents and its product), both exponents
@@ -100,7 +112,8 @@ struct halving_step {
     int halved;  // a^(exp1_before / 2) . h^(exp2_before / 2) mod p
     int exp1, exp2, product;
 };
-using halving_report = void (*)(const halving_step& step);
+// The caller's function, which may carry its own context (a lambda's captures).
+using halving_report = std::function<void(const halving_step& step)>;
 
 // A square root of a modulo the prime p = 1 mod 4 by exponent halving, from
 // the non-residue h. From a^((p-1)/2) . h^(p-1) = 1 (a a residue, by Euler's
@@ -113,8 +126,8 @@ using halving_report = void (*)(const halving_step& step);
 // identity at the first halving, and the root is then false.
 // halving_root forms its products with mod_pow (p <= PLAIN_MODULUS_MAX),
 // halving_root_guarded with the guarded forms (p <= GUARDED_MODULUS_MAX).
-int halving_root(int a, int h, int p, halving_report report);
-int halving_root_guarded(int a, int h, int p, halving_report report);
+int halving_root(int a, int h, int p, const halving_report& report);
+int halving_root_guarded(int a, int h, int p, const halving_report& report);
 
 // Sieve of Eratosthenes over table[0 .. limit]; entries 0 and 1 must be 0.
 // sieve_primes packs the primes <= limit in increasing order at the front,
@@ -131,15 +144,24 @@ void sieve_in_place(std::span<int> table, int limit);
 // (from INT_MIN with 0 or with itself), comes back as INT_MIN.
 int binary_gcd(int u, int v);
 
-// One step of the Jacobi reduction, as jacobi reports it: after the factors 2
-// of the numerator are stripped and reciprocity applied, (a/b) has become
-// sign * (a'/b') with a' = b mod a and b' = a.
-using jacobi_report = void (*)(int sign, int a, int b);
+// One step of the Jacobi reduction, as jacobi reports it. Before it the
+// symbol is sign_before * (numerator/denominator), 1 < numerator <
+// denominator; the factors 2 are stripped, numerator = 2^twos * odd, which
+// leaves sign_twos = sign_before * (2/denominator)^twos; reciprocity gives
+// sign, and the symbol is then sign * (a/b) with b = odd and a = denominator
+// mod odd.
+struct jacobi_step {
+    int sign_before, numerator, denominator;
+    int twos, odd, sign_twos;
+    int sign, a, b;
+};
+// The callable each step is handed to; an empty one is not called.
+using jacobi_report = std::function<void(const jacobi_step& step)>;
 
 // Jacobi symbol (a/b) for odd b >= 3 and any a: -1, +1, or 0 when a and b
 // share a factor. b = 1 gives +1; an even b or b < 1 has no symbol and gives 0.
-// Each reciprocity step is handed to report, when one is given; a shared
-// factor shows as a step to a' = 0, after which the result is 0.
-int jacobi(int a, int b, jacobi_report report = nullptr);
+// Each reciprocity step is handed to report; a shared factor shows as a step
+// to a = 0, after which the result is 0.
+int jacobi(int a, int b, const jacobi_report& report = {});
 
 } // namespace arith

@@ -18,7 +18,7 @@ int guarded_power_product(int a, int e1, int h, int e2, int p)
 }
 
 template <class PowerProduct>
-int halve(int a, int h, int p, halving_report report, PowerProduct power_product)
+int halve(int a, int h, int p, const halving_report& report, PowerProduct power_product)
 {
     const int half = (p - 1) / 2;
     int exp1 = half;
@@ -43,12 +43,12 @@ int halve(int a, int h, int p, halving_report report, PowerProduct power_product
 
 } // namespace
 
-int halving_root(int a, int h, int p, halving_report report)
+int halving_root(int a, int h, int p, const halving_report& report)
 {
     return halve(a, h, p, report, plain_power_product);
 }
 
-int halving_root_guarded(int a, int h, int p, halving_report report)
+int halving_root_guarded(int a, int h, int p, const halving_report& report)
 {
     return halve(a, h, p, report, guarded_power_product);
 }

@@ -41,8 +41,9 @@ int reduce_numerator(int a, int b)
     return a;
 }
 
-// Strip the factors 2 of a (a >= 1), flipping s for an odd count when (2/b) = -1.
-void strip_twos(int& a, int b, int& s)
+// Strip the factors 2 of a (a >= 1), flipping s for an odd count when (2/b) = -1;
+// their count.
+int strip_twos(int& a, int b, int& s)
 {
     int t = 0;
     while (a % 2 == 0) {
@@ -51,6 +52,7 @@ void strip_twos(int& a, int b, int& s)
     }
     if (t % 2 == 1 && two_is_nonresidue(b))
         s = -s;
+    return t;
 }
 
 // (a/b) -> (b mod a / a), the reduction by repeated subtraction.
@@ -65,7 +67,7 @@ void swap_roles(int& a, int& b)
 
 } // namespace
 
-int jacobi(int a, int b, jacobi_report report)
+int jacobi(int a, int b, const jacobi_report& report)
 {
     if (!has_symbol_to_reduce(b))
         return symbol_without_reduction(b);
@@ -81,14 +83,24 @@ int jacobi(int a, int b, jacobi_report report)
         // A common factor shows as a = 0 after a swap; halving would never end.
         if (a == 0)
             return 0;
-        strip_twos(a, b, s);
+        jacobi_step step{};
+        step.sign_before = s;
+        step.numerator = a;
+        step.denominator = b;
+        step.twos = strip_twos(a, b, s);
+        step.odd = a;
+        step.sign_twos = s;
         if (both_three_mod_four(a, b))
             s = -s;
         if (a == 1)
             return s;
         swap_roles(a, b);
-        if (report != nullptr)
-            report(s, a, b);
+        if (report) {
+            step.sign = s;
+            step.a = a;
+            step.b = b;
+            report(step);
+        }
         if (a == 1)
             return s;
     }

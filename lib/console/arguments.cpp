@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/program.h"
+#include "console/transcript.h"
 
 namespace console {
 
@@ -105,6 +106,7 @@ void print_parameters(const descriptor& program)
     std::printf("option\t--explain\t%s\n", program.kind == program_kind::gallery
                                                  ? "explains each page on standard output"
                                                  : "explains each line of the transcript");
+    std::printf("explanation\t%s\n", EXPLANATION_PREFIX);
 }
 
 int index_of(std::span<const parameter> parameters, const std::string& name)

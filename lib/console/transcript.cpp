@@ -24,6 +24,15 @@ void write(const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
+// The number of UTF-8 code points: every byte but the continuation bytes 10xxxxxx.
+std::size_t characters(const std::string& text)
+{
+    std::size_t count = 0;
+    for (const char byte : text)
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
+}
+
 } // namespace
 
 std::string formatted(const char* format, std::va_list arguments)
@@ -36,6 +45,39 @@ std::string formatted(const char* format, std::va_list arguments)
     if (length > 0)
         std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     return text;
+}
+
+std::vector<std::string> explanation_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line = EXPLANATION_PREFIX;
+    std::size_t width = characters(line);
+    const std::size_t empty = width;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        // "(mod m)" stays on one line: a congruence reads badly split from its modulus.
+        if (end != std::string::npos && text.compare(start, end - start, "(mod") == 0)
+            end = text.find(' ', end + 1);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const std::size_t length = characters(word);
+        if (start == 0) {
+            line += word;
+            width += length;
+        } else if (width + 1 + length <= EXPLANATION_WIDTH) {
+            line += ' ' + word;
+            width += 1 + length;
+        } else {
+            lines.push_back(line);
+            line = EXPLANATION_PREFIX + word;
+            width = empty + length;
+        }
+        start = end + 1;
+    }
+    lines.push_back(line);
+    return lines;
 }
 
 void set_explaining(bool on)
@@ -88,13 +130,14 @@ void explain(const char* format, ...)
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
-        std::string line = std::string(EXPLANATION_PREFIX) + text.substr(start, end - start);
-        if (dimmed)
-            line = "\x1b[2m" + line + "\x1b[0m";
-        if (at_line_start)
-            write(line + "\n");
-        else
-            waiting += "\n" + line;
+        for (std::string line : explanation_lines(text.substr(start, end - start))) {
+            if (dimmed)
+                line = "\x1b[2m" + line + "\x1b[0m";
+            if (at_line_start)
+                write(line + "\n");
+            else
+                waiting += "\n" + line;
+        }
         start = end + 1;
     }
 }

@@ -33,19 +33,30 @@ enum class products { plain, guarded };
 // for a modulus that is not prime).
 std::string euler_claim(int x, int p, products kind = products::plain);
 
+// The words of a square-root program modulo an odd prime (square, square
+// root, unit, quadratic residue, non-residue) and Euler's criterion, for its
+// legend.
+void prime_words();
+
 // Euler's criterion on a, as a square-root program applies it: 1 marks a
-// square and −1 a non-square modulo a prime, which ends the run.
+// quadratic residue and −1 a non-residue, which has no root and ends the run.
 void criterion(int a, int p, products kind = products::plain);
 
 // The search for the least non-residue h, as claims: the candidates below it
 // give 1 (a long search shows its last candidate only), h does not.
 std::string nonresidue_claims(int h, int p, products kind = products::plain);
 
-// Exponent halving (arith::halving_root): the opening identity and how many
-// halvings p - 1 allows, each halving as it is reported, and the root with its
-// check by squaring.
-void halving_opening(int a, int h, int p, products kind);
-void halving(const arith::halving_step& step, products kind);
-void halving_root(int a, int h, int r, int p, products kind);
+// The line "h = <h>": the least non-residue, after the criterion on a.
+void nonresidue(int a, int h, int p, products kind);
+
+// Exponent halving (arith::halving_root). The legend of the lines it prints,
+// root_line being how the program writes its root, "Racine carree de a
+// modulo p = r" or "Racine carree = r"; the opening identity, with why the
+// halving works and stops (taken says which p the program takes); each
+// halving as it is reported; and the root from the last halving reported.
+void halving_legend(const char* root_line);
+void halving_opening(int a, int h, int p, products kind, const char* taken);
+void halving(const arith::halving_step& step);
+void halving_root(const arith::halving_step& last, int r, int square);
 
 } // namespace explain

@@ -357,7 +357,10 @@ var Module = (function () {
         open.textContent = text;
       }
     }
+    // An explanation line; the line break before it is its own, so that a
+    // transcript line's held break waits for the break after it.
     function explanationLine(text, complete) {
+      held = false;
       if (open !== null) {
         open.remove();
         open = null;
@@ -411,9 +414,10 @@ var Module = (function () {
         for (let end; (end = text.indexOf('\n', start)) >= 0; start = end + 1) {
           const complete = line + text.slice(start, end);
           line = '';
-          if (isExplanation(complete))
+          if (isExplanation(complete)) {
             explanationLine(complete.slice(explanationMark.length), true);
-          else
+            held = last !== null;
+          } else
             transcriptLine(complete, true);
         }
         line += text.slice(start);
@@ -422,17 +426,20 @@ var Module = (function () {
         else if (line !== '' && !undecided())
           transcriptLine(line, false);
       },
-      // At a wait or the end, what has come is shown as it stands: no
-      // explanation of a line already out follows it.
-      settle() {
+      // At a wait, what has come is shown as it stands: no explanation of a
+      // line already out follows it. At the end (final), the last line is
+      // complete.
+      settle(final) {
         if (isExplanation(line))
-          explanationLine(line.slice(explanationMark.length), true);
+          explanationLine(line.slice(explanationMark.length), final);
         else if (line !== '')
-          transcriptLine(line, true, false);
+          transcriptLine(line, final, false);
         else
           commit();
-        closeNote();
-        line = '';
+        if (final) {
+          closeNote();
+          line = '';
+        }
       },
     };
   })();
@@ -440,7 +447,7 @@ var Module = (function () {
   function settle() {
     out.flush();
     err.flush();
-    view.settle();
+    view.settle(false);
   }
 
   // The transcript's exact text: its lines' text, without the explanations.
@@ -788,13 +795,13 @@ var Module = (function () {
       } else if (message.exit !== undefined) {
         out.end();
         err.end();
-        view.settle();
+        view.settle(true);
         worker.terminate();
         ended(message.exit);
       } else if (message.abort) {
         out.end();
         err.end();
-        view.settle();
+        view.settle(true);
         worker.terminate();
         aborted();
       }
@@ -865,13 +872,13 @@ var Module = (function () {
     onExit(code) {
       out.end();
       err.end();
-      view.settle();
+      view.settle(true);
       ended(code);
     },
     onAbort() {
       out.end();
       err.end();
-      view.settle();
+      view.settle(true);
       aborted();
     },
   };

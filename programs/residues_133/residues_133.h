@@ -2,6 +2,8 @@
 // squares of the units and taking every fourth one.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <span>
 
 #include "console/program.h"
@@ -9,6 +11,21 @@
 // The instance, its parameters in the order the command line takes them.
 struct residues_133_instance {
     int n;
+};
+
+// What the listing reports, each after its line is printed: the number of
+// units, or the room of the tables when they fall short; the sorted squares
+// of the units with the number of residues taken from them; the count; each
+// row of the residues listed again, and each row of their squares, with the
+// index of the row's first entry. An empty callable is not called.
+struct residues_133_report {
+    std::function<void(std::size_t units)> units;
+    std::function<void(std::size_t units, std::size_t capacity)> overflow;
+    std::function<void(std::span<const int> sorted, int residues)> residues;
+    std::function<void(int residues)> count;
+    std::function<void(std::span<const int> row, std::size_t from)> residue_row;
+    std::function<void(std::span<const int> row, std::span<const int> squared, std::size_t from, bool last)>
+        square_row;
 };
 
 // Prints the transcript: the units, the sorted squares at positions 0, 4, 8, ...,
@@ -20,6 +37,11 @@ struct residues_133_instance {
 // entry of fourth_powers) end the run after the listing of the units, with
 // "\n\n %zu unites modulo %d : les tableaux n'en tiennent que %zu "; nothing is
 // written past either table. Products stay within 32 bits for n <= 46341.
+void list_residues_133(int p, int q, int n, std::span<int> squares, std::span<int> fourth_powers,
+                       const residues_133_report& report);
+
+// The program's run: the listing, with each line explained under --explain
+// (narration.cpp).
 void run_residues_133(int p, int q, int n, std::span<int> squares, std::span<int> fourth_powers);
 
 // The room of each table: 1000 units, and so 250 residues.

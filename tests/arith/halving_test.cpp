@@ -40,7 +40,7 @@ int least_nonresidue_by_search(int p)
     return h;
 }
 
-void expect_roots(int p, int step, int (*root)(int, int, int, arith::halving_report))
+void expect_roots(int p, int step, int (*root)(int, int, int, const arith::halving_report&))
 {
     const int h = least_nonresidue_by_search(p);
     for (int a = 1; a < p; a += step) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -81,9 +82,9 @@ TEST(Jacobi, DenominatorsWithoutASymbolTerminate)
 // prints them, and the symbol in result.
 std::string recorded;
 
-void record(int sign, int a, int b)
+void record(const arith::jacobi_step& step)
 {
-    recorded += "\n " + std::to_string(sign) + " (" + std::to_string(a) + " " + std::to_string(b) + ")";
+    recorded += "\n " + std::to_string(step.sign) + " (" + std::to_string(step.a) + " " + std::to_string(step.b) + ")";
 }
 
 std::string steps_of(int a, int b, int& result)
@@ -139,6 +140,39 @@ TEST(JacobiReport, EveryLineCarriesTheResult)
                 ASSERT_EQ(s * arith::jacobi(line_a, line_b), result) << "(" << a << "/" << b << "): " << trace;
                 previous_b = line_b;
             }
+        }
+}
+
+// Each step's own record: the pair it starts from carries the result, the
+// factors 2 and the laws change the sign as stated, the pair it leaves is
+// the next step's, and b = quotient * odd + a.
+TEST(JacobiReport, EachStepRecordsItsFactorsTwoAndItsLaws)
+{
+    for (int b = 3; b <= 199; b += 2)
+        for (int a = 2; a < b; ++a) {
+            const int result = arith::jacobi(a, b);
+            int sign = 1, numerator = a, denominator = b, steps = 0;
+            arith::jacobi(a, b, [&](const arith::jacobi_step& step) {
+                ++steps;
+                ASSERT_EQ(step.sign_before, sign) << "(" << a << "/" << b << ")";
+                ASSERT_EQ(step.numerator, numerator) << "(" << a << "/" << b << ")";
+                ASSERT_EQ(step.denominator, denominator) << "(" << a << "/" << b << ")";
+                ASSERT_EQ(step.sign_before * jacobi_by_factors(step.numerator, step.denominator), result);
+                ASSERT_EQ(step.odd % 2, 1);
+                ASSERT_EQ(step.odd << step.twos, step.numerator);
+                const int two = denominator % 8 == 3 || denominator % 8 == 5 ? -1 : 1;
+                ASSERT_EQ(step.sign_twos, step.twos % 2 == 1 ? sign * two : sign);
+                const bool flips = step.odd % 4 == 3 && denominator % 4 == 3;
+                ASSERT_EQ(step.sign, flips ? -step.sign_twos : step.sign_twos);
+                ASSERT_EQ(step.b, step.odd);
+                ASSERT_EQ(step.a, denominator % step.odd);
+                sign = step.sign;
+                numerator = step.a;
+                denominator = step.b;
+            });
+            int result_traced = 0;
+            steps_of(a, b, result_traced);
+            ASSERT_EQ(steps, static_cast<int>(std::count(recorded.begin(), recorded.end(), '\n')));
         }
 }
 

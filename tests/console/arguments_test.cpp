@@ -268,7 +268,8 @@ TEST(ReadInstance, ParametersAlonePrintTheDescriptorTable)
                    "parameter\thi\t7\t1\t100\tle second\tthe second\n"
                    "conditions\thi above lo\n"
                    "about\tA demonstration.\n"
-                   "option\t--explain\texplains each line of the transcript\n");
+                   "option\t--explain\texplains each line of the transcript\n"
+                   "explanation\t    \u25b8 \n");
 }
 
 TEST(ReadInstance, HelpListsEveryParameterWithItsRangeAndDefault)

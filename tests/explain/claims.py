@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 """The claims of an explained transcript, checked by PARI/GP.
 
-    claims.py [--list] [--gp GP] [--timeout SECONDS] TRANSCRIPT
+    claims.py [--list] [--gp GP] [--timeout SECONDS] PROGRAM TRANSCRIPT
 
-TRANSCRIPT is the output of a program run with --explain (UTF-8, "-" for
+TRANSCRIPT is the output of PROGRAM run with --explain (UTF-8, "-" for
 standard input). Only its explanation lines are read: those that begin with
-"    ▸ ", dimmed or not (ESC[2m ... ESC[0m). A claim is written in one of these
+the prefix that PROGRAM --parameters gives on its explanation line ("    ▸ "),
+dimmed or not (ESC[2m ... ESC[0m). An explanation longer than a line goes on
+over the next lines: a line continues the one before when that one could not
+take the next line's first word within WIDTH characters, prefix included, and
+an explanation's lines are read joined, blank-separated, so that a claim may
+be broken across them. A claim is written in one of these
 forms, where A, B, M, a, n, k are integer expressions of digits, +, − (U+2212),
 · (U+00B7), ×, ^ and parentheses:
 
@@ -34,14 +39,18 @@ check them (missing, failed or out of time) or the transcript cannot be read.
 """
 
 import argparse
+import os
 import re
 import subprocess
 import sys
 from dataclasses import dataclass, field
 
-PREFIX = "    \u25b8 "
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import catalogue  # noqa: E402
+
+# The longest explanation line, in characters, prefix included.
+WIDTH = 100
 ESCAPE = re.compile(r"\x1b\[[0-9;]*m")
-EXPLANATION = re.compile(r"^(?:\x1b\[[0-9;]*m)?" + re.escape(PREFIX))
 
 MINUS = "\u2212"
 DOT = "\u00b7"
@@ -449,11 +458,49 @@ def text_of(line, tokens):
     return line[tokens[0].start:tokens[-1].end]
 
 
-def explanation_lines(text):
-    """(line number, text after the prefix) of every explanation line."""
+def prefix_of(program):
+    """The prefix of the explanation lines, as the program gives it in its --parameters."""
+    return catalogue.descriptor(program).explanation
+
+
+def printed_lines(text, prefix):
+    """(line number, text after the prefix) of every explanation line, as printed."""
     for number, line in enumerate(text.split("\n"), 1):
-        if EXPLANATION.match(line):
-            yield number, ESCAPE.sub("", line)[len(PREFIX):]
+        line = ESCAPE.sub("", line)
+        if line.startswith(prefix):
+            yield number, line[len(prefix):]
+
+
+def first_word(line):
+    """The first unit the wrapping keeps whole: a word, or "(mod" with the modulus after it."""
+    words = line.split(" ")
+    return " ".join(words[:2]) if words[0] == "(mod" and len(words) > 1 else words[0]
+
+
+def continues(before, line, prefix):
+    """Whether an explanation line goes on from the one before: that one could not take its first word."""
+    return len(prefix) + len(before) + 1 + len(first_word(line)) > WIDTH
+
+
+def explanation_lines(text, prefix):
+    """(number of its first line, its lines' texts joined) of every explanation."""
+    number, joined, last = None, None, None
+    for k, line in printed_lines(text, prefix):
+        if joined is not None and k == last + 1 and continues(last_text, line, prefix):
+            joined += " " + line
+        else:
+            if joined is not None:
+                yield number, joined
+            number, joined = k, line
+        last, last_text = k, line
+    if joined is not None:
+        yield number, joined
+
+
+def long_lines(text, prefix):
+    """(line number, characters) of each explanation line longer than WIDTH but for a word alone."""
+    return [(k, len(prefix) + len(line)) for k, line in printed_lines(text, prefix)
+            if len(prefix) + len(line) > WIDTH and " " in line]
 
 
 GP_PRELUDE = """
@@ -508,9 +555,9 @@ def verify(claims, gp="gp", timeout=120):
     return [results[i] for i in range(len(claims))]
 
 
-def check(text, gp="gp", timeout=120):
+def check(text, prefix, gp="gp", timeout=120):
     report = Report()
-    for number, line in explanation_lines(text):
+    for number, line in explanation_lines(text, prefix):
         claims, unreadable = extract(number, line, report.skipped)
         report.claims += claims
         report.unreadable += unreadable
@@ -541,7 +588,8 @@ def describe(report, listing=False):
 
 def main():
     options = argparse.ArgumentParser(description="Checks the claims of an explained transcript with PARI/GP.")
-    options.add_argument("transcript", help="the output of a program run with --explain, - for standard input")
+    options.add_argument("program", help="the program, whose --parameters gives the explanations' prefix")
+    options.add_argument("transcript", help="the output of the program run with --explain, - for standard input")
     options.add_argument("--list", action="store_true",
                          help="print every claim with its gp form, and each relation that is no claim")
     options.add_argument("--gp", default="gp", help="the gp program (default: gp)")
@@ -557,7 +605,12 @@ def main():
         print("cannot read %s: %s" % (args.transcript, problem))
         return 2
     try:
-        report = check(text, args.gp, args.timeout)
+        prefix = prefix_of(args.program)
+    except catalogue.Malformed as problem:
+        print(problem)
+        return 2
+    try:
+        report = check(text, prefix, args.gp, args.timeout)
     except GpFailed as problem:
         print(problem)
         return 2

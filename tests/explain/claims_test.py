@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """The claim checker against its table of right, wrong and unreadable claims.
 
-    claims_test.py CLAIMS_PY CASES_TSV
+    claims_test.py CLAIMS_PY CASES_TSV PROGRAM
 
 Each case of the table is an explanation line below a transcript line that
 states a false equation of its own, which the checker must leave alone. Then
 the whole table as one transcript (one gp process, each fault at its line), a
-dimmed explanation line, and the ways gp can fail.
+dimmed explanation line, a claim broken across the lines of one explanation,
+short explanations that stay apart, and the ways gp can fail. PROGRAM gives
+the explanations' prefix (its --parameters), to the test and to the checker.
 """
 
 import os
@@ -16,7 +18,6 @@ import subprocess
 import sys
 import tempfile
 
-PREFIX = "    \u25b8 "
 SUMMARY = re.compile(r"^(\d+) claims, (\d+) false, (\d+) not in the notation$", re.M)
 
 
@@ -24,7 +25,7 @@ def run(checker, text, *options, timeout=60):
     with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
         f.write(text)
     try:
-        done = subprocess.run([sys.executable, checker, *options, f.name], capture_output=True,
+        done = subprocess.run([sys.executable, checker, *options, PROGRAM, f.name], capture_output=True,
                               text=True, encoding="utf-8", timeout=timeout)
     finally:
         os.unlink(f.name)
@@ -83,7 +84,11 @@ def fake_gp(directory, name, body):
 
 
 def main():
-    checker, table = sys.argv[1], sys.argv[2]
+    global PREFIX, PROGRAM
+    checker, table, PROGRAM = sys.argv[1], sys.argv[2], sys.argv[3]
+    sys.path.insert(0, os.path.dirname(os.path.abspath(checker)))
+    import claims
+    PREFIX = claims.prefix_of(PROGRAM)
     failures = 0
     cases = read_cases(table)
     kinds = {v: sum(1 for c in cases if c[0] == v) for v in ("true", "false", "unreadable", "none")}
@@ -123,6 +128,30 @@ def main():
             print("FAIL a dimmed right claim: status %d, %s" % (status, output.strip()))
             failures += 1
 
+        # An explanation wider than a line goes on over the next: a line that the one before could
+        # not take whole is read joined to it, and a claim may be broken there. 6 + 83 + 9 = 98
+        # characters, and 98 + 1 + 4 > 100.
+        start = PREFIX + "x" * 83 + " 5099^2 \u2261\n"
+        for end, verdict in (("9961 (mod 36097).", 0), ("9962 (mod 36097).", 1)):
+            status, output = run(checker, " ligne\n" + start + PREFIX + end + "\n")
+            wanted = "" if verdict == 0 else "line 2: FALSE: 5099^2 \u2261 9962 (mod 36097)"
+            if status != verdict or summary(output) != (1, verdict, 0) or wanted not in output:
+                print("FAIL a claim broken across two lines, %s: status %d, %s" % (end, status, output.strip()))
+                failures += 1
+        # "(mod m)" is kept whole by the wrapping, so a line that could take "(mod" but not its
+        # modulus is continued: the first line has 6 + 73 + 14 = 93 characters, room for "(mod"
+        # (93 + 1 + 4 = 98) but not for "(mod 36097)." (93 + 1 + 12 = 106).
+        start = PREFIX + "x" * 73 + " 5099^2 \u2261 9961\n"
+        status, output = run(checker, " ligne\n" + start + PREFIX + "(mod 36097).\n")
+        if status != 0 or summary(output) != (1, 0, 0):
+            print("FAIL a claim whose (mod m) went whole to the next line: status %d, %s" % (status, output.strip()))
+            failures += 1
+        # Short explanations stay apart: "2^8 \u2261" and "1 (mod 255)" make no claim.
+        status, output = run(checker, " ligne\n" + PREFIX + "So 2^8 \u2261\n" + PREFIX + "1 (mod 255).\n")
+        if status != 0 or summary(output) != (0, 0, 0):
+            print("FAIL two short explanations are read as one: status %d, %s" % (status, output.strip()))
+            failures += 1
+
         # gp missing, failing, or hanging: no verdict, exit status 2, within the time limit.
         right = PREFIX + "2^8 = 256\n"
         for name, options in (
@@ -139,7 +168,7 @@ def main():
         path = os.path.join(work, "latin1.txt")
         with open(path, "wb") as f:
             f.write(PREFIX.encode() + b"carr\xe9 2^8 = 256\n")
-        done = subprocess.run([sys.executable, checker, path], capture_output=True, timeout=20)
+        done = subprocess.run([sys.executable, checker, PROGRAM, path], capture_output=True, timeout=20)
         if done.returncode != 2:
             print("FAIL a transcript that is not UTF-8: exit status %d, expected 2" % done.returncode)
             failures += 1

@@ -10,6 +10,16 @@
         next non-blank line of the explained output is an explanation line.
     explain_test.py claims PROGRAM [ARGUMENT...]
         Every claim of the explanations holds per PARI/GP, and there is one.
+    explain_test.py lines PROGRAM [ARGUMENT...]
+        No explanation line is longer than 100 characters, prefix included,
+        but for a word alone on its line.
+    explain_test.py lessons PROGRAM LESSONS
+        The program's lessons table: rows "ARGUMENTS<TAB>must|must-not<TAB>TEXT"
+        (ARGUMENTS blank-separated, "-" for the default instance). On each
+        instance the explanations, each read with its lines joined, must
+        hold (or must not hold) each row's TEXT; each instance also gives its
+        plain transcript back, keeps its lines within 100 characters and
+        states only claims that hold.
     explain_test.py refusals PROGRAM ARGUMENTS_TABLE
         Each refused case of the program's argument table, with --explain
         before or after it, prints its one refusal line on standard error and
@@ -24,12 +34,14 @@
         shim, from the environment): its explained output without its
         explanation lines is its plain output, each page has its paragraph
         ("Page i of N: ..." for i = 1 ... N, in order, before the page's
-        figures are counted), and every claim holds, one at least.
-    explain_test.py instances INSTANCES_TSV
-        Every console program of the catalogue has two to four own instances
-        in the table, and the table names no other program.
+        figures are counted), every claim holds, one at least, and no
+        explanation line is longer than 100 characters.
+    explain_test.py instances TABLE
+        A program's own instances (tests/<program>/<program>.explain): two
+        to four rows, each its arguments and its branch, none twice.
 
-Every run of a program is bounded by a timeout, with standard input at end of file.
+Every run of a program is bounded by a timeout, with standard input at end of file. The
+explanation lines are those that begin with the prefix that the program's --parameters gives.
 """
 
 import os
@@ -44,8 +56,6 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
 import catalogue  # noqa: E402
 import claims  # noqa: E402
 
-PREFIX = claims.PREFIX.encode()
-EXPLANATION = re.compile(rb"^(?:\x1b\[[0-9;]*m)?" + re.escape(PREFIX))
 LIMIT = 60
 GP_LIMIT = 120
 
@@ -81,8 +91,21 @@ def accepted(program, arguments):
     return out
 
 
-def without_explanations(out):
-    return b"\n".join(line for line in out.split(b"\n") if not EXPLANATION.match(line))
+def prefix_of(program):
+    """The prefix of the program's explanation lines, from its --parameters."""
+    try:
+        return claims.prefix_of(program)
+    except catalogue.Malformed as problem:
+        raise Failed(str(problem))
+
+
+def explanation_mark(program):
+    """A pattern for the start of an explanation line of the program's output, dimmed or not."""
+    return re.compile(rb"^(?:\x1b\[[0-9;]*m)?" + re.escape(prefix_of(program).encode()))
+
+
+def without_explanations(out, mark):
+    return b"\n".join(line for line in out.split(b"\n") if not mark.match(line))
 
 
 def first_difference(a, b):
@@ -103,7 +126,7 @@ def transcript(program, expected, arguments):
             wanted = f.read()
         if plain != wanted:
             raise Failed("the plain transcript differs from %s, %s" % (expected, first_difference(plain, wanted)))
-    stripped = without_explanations(explained)
+    stripped = without_explanations(explained, explanation_mark(program))
     if stripped != plain:
         raise Failed("the explained output without its explanation lines is not the plain transcript, %s"
                      % first_difference(stripped, plain))
@@ -113,14 +136,15 @@ def transcript(program, expected, arguments):
 
 
 def coverage(program, arguments):
+    mark = explanation_mark(program)
     lines = accepted(program, ["--explain", *arguments]).split(b"\n")
     transcript_lines, unexplained = 0, []
     for k, line in enumerate(lines):
-        if EXPLANATION.match(line) or not line.strip():
+        if mark.match(line) or not line.strip():
             continue
         transcript_lines += 1
         following = next((n for n in lines[k + 1:] if n.strip()), b"")
-        if not EXPLANATION.match(following):
+        if not mark.match(following):
             unexplained.append((k + 1, line))
     explained = transcript_lines - len(unexplained)
     print("%s %s: %d of %d non-blank transcript lines explained" %
@@ -131,10 +155,11 @@ def coverage(program, arguments):
         raise Failed("fewer than nine in ten transcript lines are explained")
 
 
-def claims_hold(program, arguments):
-    text = accepted(program, ["--explain", *arguments]).decode("utf-8")
+def claims_hold(program, arguments, text=None):
+    if text is None:
+        text = accepted(program, ["--explain", *arguments]).decode("utf-8")
     try:
-        report = claims.check(text, timeout=GP_LIMIT)
+        report = claims.check(text, prefix_of(program), timeout=GP_LIMIT)
     except claims.GpFailed as problem:
         raise Failed(str(problem))
     print("%s %s: %s" % (name_of(program), shown(arguments), claims.describe(report)))
@@ -142,6 +167,71 @@ def claims_hold(program, arguments):
         raise Failed("a claim is false or not in the notation")
     if not report.claims:
         raise Failed("the explanations state no claim")
+
+
+def lines_fit(program, arguments, text=None):
+    if text is None:
+        text = accepted(program, ["--explain", *arguments]).decode("utf-8")
+    prefix = prefix_of(program)
+    count = sum(1 for _ in claims.printed_lines(text, prefix))
+    wide = claims.long_lines(text, prefix)
+    for number, length in wide[:10]:
+        print("  line %d: %d characters: %s" % (number, length, text.split("\n")[number - 1]))
+    print("%s %s: %d explanation lines, %d longer than %d characters"
+          % (name_of(program), shown(arguments), count, len(wide), claims.WIDTH))
+    if not count:
+        raise Failed("no explanation line")
+    if wide:
+        raise Failed("an explanation line is longer than %d characters" % claims.WIDTH)
+
+
+def lesson_rows(path):
+    """(arguments, must, text) of each row of a lessons table, in order."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            if len(fields) != 3 or fields[1] not in ("must", "must-not") or not fields[2].strip() \
+                    or not fields[0].strip():
+                raise Failed("%s line %d: not a row (arguments, must or must-not, text): %r" % (path, number, line))
+            arguments = [] if fields[0].strip() == "-" else fields[0].split()
+            rows.append((arguments, fields[1] == "must", fields[2]))
+    if not rows:
+        raise Failed("%s has no row" % path)
+    return rows
+
+
+def lessons(program, table):
+    rows = lesson_rows(table)
+    prefix = prefix_of(program)
+    mark = explanation_mark(program)
+    instances = []
+    for arguments, _, _ in rows:
+        if arguments not in instances:
+            instances.append(arguments)
+    wrong = 0
+    for arguments in instances:
+        plain = accepted(program, arguments)
+        explained = accepted(program, ["--explain", *arguments])
+        if without_explanations(explained, mark) != plain:
+            raise Failed("%s: the explained output without its explanation lines is not the plain transcript, %s"
+                         % (shown(arguments), first_difference(without_explanations(explained, mark), plain)))
+        text = explained.decode("utf-8")
+        lines_fit(program, arguments, text)
+        claims_hold(program, arguments, text)
+        said = "\n".join(joined for _, joined in claims.explanation_lines(text, prefix))
+        for row_arguments, must, wanted in rows:
+            if row_arguments != arguments:
+                continue
+            if (wanted in said) != must:
+                wrong += 1
+                print("FAIL %s: the explanations %s %r" % (shown(arguments), "do not say" if must else "say", wanted))
+    print("%s: %d rows on %d instances, %d wrong" % (name_of(program), len(rows), len(instances), wrong))
+    if wrong:
+        raise Failed("a lesson is not held")
 
 
 def table_cases(path):
@@ -190,18 +280,22 @@ def parameters(program):
         raise Failed(str(problem))
 
 
-def own_instances(table, name):
+def own_rows(table):
+    """(line number, arguments, branch) of each row of a program's own instances."""
     rows = []
     with open(table, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\n").split("\t")
+        for number, line in enumerate(f, 1):
             if line.startswith("#") or not line.strip():
                 continue
-            if len(fields) != 3:
-                raise Failed("%s: not a row (program, arguments, branch): %r" % (table, line))
-            if fields[0] == name:
-                rows.append(fields[1].split())
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 2 or not fields[0].split() or not fields[1].strip():
+                raise Failed("%s line %d: not a row (arguments, branch): %r" % (table, number, line))
+            rows.append((number, fields[0], fields[1]))
     return rows
+
+
+def own_instances(table):
+    return [arguments.split() for _, arguments, _ in own_rows(table)]
 
 
 def placements(names, values):
@@ -215,17 +309,18 @@ def placements(names, values):
 
 
 def placement(program, table):
+    mark = explanation_mark(program)
     params = parameters(program)
     names = [n for n, _ in params]
     # The default instance and the first own one: the placement does not depend on the numbers.
-    instances = [[d for _, d in params]] + own_instances(table, name_of(program))[:1]
+    instances = [[d for _, d in params]] + own_instances(table)[:1]
     runs = []
     for values in instances:
         if len(values) != len(names):
             raise Failed("the instance %s does not give the %d parameters %s" % (shown(values), len(names), names))
         forms = placements(names, values)
         reference = accepted(program, forms[0])
-        if not any(EXPLANATION.match(line) for line in reference.split(b"\n")):
+        if not any(mark.match(line) for line in reference.split(b"\n")):
             raise Failed("%s explains nothing" % shown(forms[0]))
         runs.append(len(forms))
         for form in forms[1:]:
@@ -238,49 +333,39 @@ def placement(program, table):
 
 
 def instances(table):
-    try:
-        console = [p.name for p in catalogue.programs() if p.kind == "console"]
-    except catalogue.Malformed as problem:
-        raise Failed(str(problem))
-    counts = {name: 0 for name in console}
+    rows = own_rows(table)
     seen = set()
-    with open(table, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            if line.startswith("#") or not line.strip():
-                continue
-            fields = line.rstrip("\n").split("\t")
-            if len(fields) != 3 or fields[0] not in counts or not fields[1].split():
-                raise Failed("%s line %d: not a console program, its arguments and its branch: %r"
-                             % (table, number, line))
-            if (fields[0], fields[1]) in seen:
-                raise Failed("%s line %d: a second row for %s %s" % (table, number, fields[0], fields[1]))
-            seen.add((fields[0], fields[1]))
-            counts[fields[0]] += 1
-    wrong = {name: n for name, n in counts.items() if not 2 <= n <= 4}
-    if wrong:
-        raise Failed("each console program needs two to four own instances: %s" % wrong)
-    print("%d console programs, %d own instances" % (len(console), sum(counts.values())))
+    for number, arguments, _ in rows:
+        if tuple(arguments.split()) in seen:
+            raise Failed("%s line %d: a second row for %s" % (table, number, arguments))
+        seen.add(tuple(arguments.split()))
+    if not 2 <= len(rows) <= 4:
+        raise Failed("%s: %d own instances, not two to four" % (table, len(rows)))
+    print("%s: %d own instances" % (table, len(rows)))
 
 
 PAGE = re.compile(r"^Page (\d+) of (\d+): ")
 
 
 def gallery(program, arguments):
+    prefix = prefix_of(program)
+    mark = explanation_mark(program)
     plain = accepted(program, arguments)
     explained = accepted(program, ["--explain", *arguments])
-    stripped = without_explanations(explained)
+    stripped = without_explanations(explained, mark)
     if stripped != plain:
         raise Failed("the explained output without its explanation lines is not the plain output, %s"
                      % first_difference(stripped, plain))
     pages = []
     for line in explained.decode("utf-8").split("\n"):
-        if EXPLANATION.match(line.encode()):
-            found = PAGE.match(line[len(claims.PREFIX):])
+        if mark.match(line.encode()):
+            found = PAGE.match(claims.ESCAPE.sub("", line)[len(prefix):])
             if found:
                 pages.append((int(found.group(1)), int(found.group(2))))
     if not pages or pages != [(i + 1, pages[0][1]) for i in range(pages[0][1])]:
         raise Failed("the pages' paragraphs are %s, not one for each page in order" % pages)
-    report = claims.check(explained.decode("utf-8"), timeout=GP_LIMIT)
+    lines_fit(program, arguments, explained.decode("utf-8"))
+    report = claims.check(explained.decode("utf-8"), prefix, timeout=GP_LIMIT)
     print("%s %s: %d pages, a paragraph each; %s" % (name_of(program), shown(arguments), len(pages),
                                                     claims.describe(report)))
     if report.false or report.unreadable:
@@ -298,6 +383,10 @@ def main():
             coverage(args[0], args[1:])
         elif mode == "claims":
             claims_hold(args[0], args[1:])
+        elif mode == "lines":
+            lines_fit(args[0], args[1:])
+        elif mode == "lessons":
+            lessons(args[0], args[1])
         elif mode == "refusals":
             refusals(args[0], args[1])
         elif mode == "placement":

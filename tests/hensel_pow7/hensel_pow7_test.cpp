@@ -373,4 +373,25 @@ TEST(HenselPow7Instance, EveryAcceptedInstanceIsLifted)
     EXPECT_EQ(primes_tried, 11); // 3, 5, 7, ..., 37
 }
 
+// What the lifting reports is what it prints: the roots, the inverses and
+// each stage's power and roots make the transcript again.
+TEST(HenselPow7Report, EachLineIsReportedWithItsNumbers)
+{
+    for (const hensel_pow7_instance instance :
+         {hensel_pow7_instance{2, 7, 8}, hensel_pow7_instance{1, 3, 19}, hensel_pow7_instance{4, 5, 13}}) {
+        std::string rebuilt;
+        const std::string out = capture_stdout([&] {
+            lift_hensel_pow7(instance, {.roots = [&](int a, int b) { rebuilt += "\n *" + std::to_string(a) + " " +
+                                                                               std::to_string(b); },
+                                        .inverses = [&](int c, int d) { rebuilt += "\n **" + std::to_string(c) +
+                                                                                   " " + std::to_string(d); },
+                                        .stage = [&](int i, int P, int a, int b) {
+                                            rebuilt += stage_line({i, P, a, b});
+                                        }});
+        });
+        EXPECT_EQ(out, rebuilt) << instance.n << " " << instance.p << " " << instance.k;
+        EXPECT_EQ(out, capture_stdout([=] { run_hensel_pow7(instance); }));
+    }
+}
+
 } // namespace

@@ -60,6 +60,8 @@ as_root() {
 is_gallery() {
     [[ " ${galleries[*]} " == *" $1 "* ]]
 }
+# The date of the pages and of the packages' files: the last commit's.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 consoles=()
 for name in "${programs[@]}"; do
     is_gallery "$name" || consoles+=("$name")
@@ -131,7 +133,6 @@ deb)
     fi
     echo "cpack -G DEB: $packages in $((SECONDS - started)) s"
     maintainer=$(sed -n 's/^ -- \(.* <[^>]*>\)  .*/\1/p' "$root/packaging/changelog" | head -n 1)
-    epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
     stamp=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M')
     mkdir "$work/root"
     for package in $suite $suite-galleries; do
@@ -294,7 +295,8 @@ for name in "${programs[@]}"; do
         continue
     fi
     description=$(catalogue_description "$name")
-    check_page "$page" "$work/$name.parameters" "$description" || status=1
+    others=$(printf '%s\n' "${programs[@]}" | grep -vx "$name" | paste -sd ' ')
+    check_page "$page" "$work/$name.parameters" "$description" "$(TZ=UTC date -d "@$epoch" +%F)" "$others" || status=1
     found=$(env -u MANPATH PATH="$tree/bin:/usr/bin:/bin" timeout 20 man -w "$name" 2>&1)
     [ "$found" = "$page" ] || fail "man -w $name finds '$found', not $page"
     [[ " ${galleries[*]} " == *" $name "* ]] && continue

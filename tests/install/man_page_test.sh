@@ -43,9 +43,11 @@ generate() {
     local name=$1 descriptor=$2 code=${3:-0}
     rm -f "$work/out/"*
     stand_in "$name" "$descriptor" "$code"
-    timeout 20 sh "$generator" "$work/bin/$name" "$description" 1.0.0 "$work/out/$name.1" 2>"$work/err"
+    timeout 20 sh "$generator" "$work/bin/$name" "$description" 1.0.0 "$date" "$work/out/$name.1" $others 2>"$work/err"
 }
 description='A one-line description – its dash, 4 × 4 and … kept'
+date=2027-01-03
+others='sqrt_search sqrt_halving_small'
 
 # Accepted: the fixtures, and the sqrt_tonelli fixture at the bounds of what
 # a parameter record may be.
@@ -59,7 +61,7 @@ while read -r name descriptor; do
     [ -s "$work/err" ] && fail "$descriptor: the generator wrote on standard error: $(cat "$work/err")"
     leftovers=$(cd "$work/out" && ls | grep -vx "$name.1")
     [ -n "$leftovers" ] && fail "$descriptor: left $leftovers beside the page"
-    if check_page "$work/out/$name.1" "$descriptor" "$description"; then
+    if check_page "$work/out/$name.1" "$descriptor" "$description" "$date" "$others"; then
         echo "$descriptor: a clean page"
     else
         status=1
@@ -71,14 +73,30 @@ troff_escapes $fixtures/troff_escapes.tsv
 sqrt_tonelli $work/bounds.tsv
 CASES
 
-# A character outside the Basic Multilingual Plane (no glyph of groff's for
-# it, so only written): four bytes of UTF-8 taken whole.
+# A character outside the Basic Multilingual Plane: four bytes of UTF-8, one
+# code point, written as its escape.
 LC_ALL=C sed 's/sought$/sough\xf0\x9d\x94\xbd/' "$fixtures/sqrt_tonelli.tsv" >"$work/plane1.tsv"
-if generate sqrt_tonelli "$work/plane1.tsv" && LC_ALL=C grep -q $'^the number whose square root is sough\xf0\x9d\x94\xbd$' "$work/out/sqrt_tonelli.1"; then
-    echo "a four-byte character: written as it is"
+if generate sqrt_tonelli "$work/plane1.tsv" && grep -qxF 'the number whose square root is sough\[u1D53D]' "$work/out/sqrt_tonelli.1"; then
+    echo "a four-byte character: written as \\[u1D53D]"
 else
-    fail "a four-byte character: not written as it is: $(cat "$work/err")"
+    fail "a four-byte character: not written as \\[u1D53D]: $(cat "$work/err")"
 fi
+# The date and the other pages, each refused when it is not one; a sign the
+# NAME line cannot spell in ASCII.
+for refused in "date=2027-1-3" "date=''" "others='sqrt_search sqrt_tonelli'" "others='sqrt_search ../x'" \
+               "description='A root ≡ 1'"; do
+    (
+        eval "$refused"
+        generate sqrt_tonelli "$fixtures/sqrt_tonelli.tsv"
+        code=$?
+        if [ $code -ne 0 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && [ -z "$(ls "$work/out")" ]; then
+            echo "$refused: refused, $(cat "$work/err")"
+        else
+            echo "FAIL $refused: exit status $code, '$(cat "$work/err")', $(ls "$work/out")"
+            exit 1
+        fi
+    ) || status=1
+done
 
 # Refused: FIXTURE, the sed script that breaks it (GNU sed, bytes as \xHH),
 # and what the case is.

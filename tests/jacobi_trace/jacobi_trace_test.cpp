@@ -189,4 +189,27 @@ TEST(JacobiTraceInstance, ExtremeValuesStayExact)
     EXPECT_EQ(run(INT_MIN, INT_MAX), shifted);
 }
 
+// What the trace reports is what it prints: each step's sign and pair, then
+// the symbol, make the transcript again.
+TEST(JacobiTraceReport, EachLineIsReportedWithItsNumbers)
+{
+    for (const jacobi_trace_instance instance : {jacobi_trace_instance{70, 127}, jacobi_trace_instance{6, 9},
+                                                 jacobi_trace_instance{-1, 127}, jacobi_trace_instance{0, 127}}) {
+        std::string rebuilt;
+        const std::string out = capture_stdout([&] {
+            trace_jacobi(instance,
+                         {.step = [&](const arith::jacobi_step& s) {
+                              rebuilt += "\n " + std::to_string(s.sign) + " (" + std::to_string(s.a) + " " +
+                                         std::to_string(s.b) + ")";
+                          },
+                          .symbol = [&](int symbol) {
+                              rebuilt += "\n (" + std::to_string(instance.a) + "/" + std::to_string(instance.b) +
+                                         ") : " + std::to_string(symbol);
+                          }});
+        });
+        EXPECT_EQ(out, rebuilt) << instance.a << "/" << instance.b;
+        EXPECT_EQ(out, capture_stdout([=] { run_jacobi_trace(instance); }));
+    }
+}
+
 } // namespace

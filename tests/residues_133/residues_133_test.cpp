@@ -2,6 +2,7 @@
 #include <array>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -372,6 +373,62 @@ TEST(Residues133Instance, EveryAcceptedInstancePrintsItsUnitsResiduesAndSquares)
             products += is_prime_by_trial_division(p) && is_prime_by_trial_division(q) &&
                         (p - 1) * (q - 1) <= UNITS_MAX;
     EXPECT_EQ(tried, products);
+}
+
+// What the listing reports is what it prints, on moduli with one row and
+// with two: the units counted, the sorted squares, the residues and their
+// count, then the rows of the residues and of their squares, in order.
+TEST(Residues133Report, EachLineIsReportedWithItsNumbers)
+{
+    for (const auto& [p, q] : {std::pair{7, 19}, std::pair{3, 5}, std::pair{11, 101}}) {
+        const int n = p * q;
+        const std::vector<int> residues = squares_of_units(n);
+        std::vector<int> table(UNITS_MAX);
+        std::vector<int> fourth(UNITS_MAX);
+        std::size_t units = 0;
+        std::vector<int> sorted;
+        int counted = 0;
+        std::vector<int> rows, squared;
+        std::vector<std::size_t> row_starts, square_starts;
+        int last_rows = 0;
+        list_residues_133(
+            p, q, n, table, fourth,
+            {.units = [&](std::size_t count) { units = count; },
+             .overflow = [](std::size_t, std::size_t) { ADD_FAILURE() << "the tables hold every unit"; },
+             .residues =
+                 [&](std::span<const int> s, int count) {
+                     sorted.assign(s.begin(), s.end());
+                     counted = count;
+                 },
+             .count = [&](int count) { EXPECT_EQ(count, counted); },
+             .residue_row =
+                 [&](std::span<const int> row, std::size_t from) {
+                     row_starts.push_back(from);
+                     rows.insert(rows.end(), row.begin(), row.end());
+                 },
+             .square_row =
+                 [&](std::span<const int> row, std::span<const int> squares, std::size_t from, bool last) {
+                     square_starts.push_back(from);
+                     ASSERT_EQ(row.size(), squares.size());
+                     for (std::size_t j = 0; j < row.size(); ++j)
+                         EXPECT_EQ(squares[j], row[j] * row[j] % n);
+                     squared.insert(squared.end(), squares.begin(), squares.end());
+                     last_rows += last ? 1 : 0;
+                 }});
+        EXPECT_EQ(units, static_cast<std::size_t>((p - 1) * (q - 1))) << n;
+        ASSERT_EQ(sorted.size(), units) << n;
+        EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end())) << n;
+        EXPECT_EQ(counted, static_cast<int>(residues.size())) << n;
+        EXPECT_EQ(rows, residues) << n;
+        // One row, or a first one of 15 residues (13 squares) and the rest.
+        const std::vector<std::size_t> one_row{0};
+        const std::vector<std::size_t> residue_rows{0, 15};
+        const std::vector<std::size_t> square_rows{0, 13};
+        EXPECT_EQ(row_starts, residues.size() > 15 ? residue_rows : one_row) << n;
+        EXPECT_EQ(square_starts, residues.size() > 13 ? square_rows : one_row) << n;
+        EXPECT_EQ(squared.size(), residues.size()) << n;
+        EXPECT_EQ(last_rows, 1) << n;
+    }
 }
 
 } // namespace

@@ -18,9 +18,9 @@ SOUND = ('program\tsqrt_demo\nkind\tconsole\nusage\tsqrt_demo [a p]\n'
          'parameter\ta\t9961\t1\t46340\tle nombre\tthe number\n'
          'parameter\tp\t36097\t3\t46341\tle module, un nombre premier impair\tthe modulus, an odd prime\n'
          'conditions\tp an odd prime, a < p\nabout\tFinds a root.\n'
-         'option\t--explain\texplains each line\n')
+         'option\t--explain\texplains each line\nexplanation\t    \u25b8 \n')
 GALLERY = 'program\tdemo_paths\nkind\tgallery\nusage\tdemo_paths\nconditions\tnone beyond the ranges\n' \
-          'window\t800\t600\nabout\tDraws paths.\n'
+          'window\t800\t600\nabout\tDraws paths.\nexplanation\t> \n'
 
 
 def replaced(old, new, text=SOUND):
@@ -41,6 +41,9 @@ MALFORMED = [
     ('no usage', replaced('usage\tsqrt_demo [a p]\n', ''), 'no usage record'),
     ('no conditions', replaced('conditions\tp an odd prime, a < p\n', ''), 'no conditions record'),
     ('no about', replaced('about\tFinds a root.\n', ''), 'no about record'),
+    ('no explanation', replaced('explanation\t    \u25b8 \n', ''), 'no explanation record'),
+    ('a blank explanation', replaced('explanation\t    \u25b8 ', 'explanation\t  '), 'an empty field'),
+    ('a second explanation', SOUND + 'explanation\t> \n', 'a second explanation record'),
     ('an unknown kind', replaced('kind\tconsole', 'kind\tplotter'), "unknown kind 'plotter'"),
     ('a default above the range', replaced('\t9961\t1\t46340', '\t46341\t1\t46340'), 'outside 1 … 46340'),
     ('a default below the range', replaced('\t9961\t1\t46340', '\t0\t1\t46340'), 'outside 1 … 46340'),
@@ -85,7 +88,7 @@ def main():
                                    catalogue.Parameter('p', '36097', '3', '46341', 'le module, un nombre premier impair',
                                                      'the modulus, an odd prime')],
                                   'p an odd prime, a < p', None, 'Finds a root.',
-                                  [catalogue.Option('--explain', 'explains each line')])
+                                  [catalogue.Option('--explain', 'explains each line')], '    \u25b8 ')
     outcome('a sound descriptor', '' if found == wanted else f'read as {found}')
     found = catalogue.parse_descriptor(GALLERY, 'demo')
     outcome('a gallery\'s descriptor', '' if (found.kind, found.parameters, found.window) == ('gallery', [], (800, 600))

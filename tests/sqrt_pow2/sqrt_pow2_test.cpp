@@ -284,4 +284,29 @@ TEST(SqrtPow2Instance, EveryAcceptedNumberHasItsFourRoots)
     }
 }
 
+// What the lifting reports is what it prints: the equation once, then each
+// power's kept root, which makes its solution line (moved when it differs
+// from the root before, 1 modulo 8 at first).
+TEST(SqrtPow2Report, EachPowerReportsTheRootOfItsLine)
+{
+    for (const int a : {57, 1, 17, -7, 2147483641}) {
+        int equations = 0;
+        std::string rebuilt;
+        int previous = 1;
+        const std::string out = capture_stdout([&] {
+            lift_sqrt_pow2({.a = a, .k = LAST_EXPONENT_MAX},
+                           {.equation = [&] { ++equations; },
+                            .lift = [&](const sqrt_pow2_lift& step) {
+                                const int m = 1 << (step.k - 1);
+                                rebuilt += solution_line({step.k, step.x != previous, step.x, step.x + m, m - step.x,
+                                                          2 * m - step.x});
+                                previous = step.x;
+                            }});
+        });
+        EXPECT_EQ(equations, 1) << a;
+        EXPECT_EQ(out.substr(out.find('\n', 1) + 1), rebuilt) << a;
+        EXPECT_EQ(out, capture_stdout([=] { run_sqrt_pow2({.a = a, .k = LAST_EXPONENT_MAX}); })) << a;
+    }
+}
+
 } // namespace

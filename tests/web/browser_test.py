@@ -54,8 +54,8 @@ local HTTP server:
   C(m + n, m) paths and the self-avoiding walks counted here; the control that
   goes to a page;
 - with explain=1 (--explain) every explanation stands under its line as text
-  (found by the browser's find, its exponents raised, a rule it repeats not
-  shown again), the method summed up first, the lines past the first 24 in
+  (found by the browser's find, its exponents raised, no rule stated
+  twice), the method summed up first, the lines past the first 24 in
   folded groups, while the transcript's text stays the expected file and
   Copy transcript copies it; a gallery's explanation stands under its canvas;
   the switch runs the values typed in the form;
@@ -96,8 +96,6 @@ MARKUP = [('a', '<b>x</b>'), ('p', '"><script>window.injected = 1</script>'),
           ('<img src=x onerror="window.injected = 1">', '1')]
 WIDTHS = (320, 360, 390, 400, 1280)
 FIRST_SCREEN = (1280, 657)
-# The explanation lines of --explain begin with this mark (lib/console/transcript.h).
-EXPLANATION = '    \u25b8 '
 # The keys that stay the browser's: a lone modifier, a shortcut, the arrows,
 # Page Up and Down, Home, End, a function key. A pair is a modifier held
 # down over a key.
@@ -1034,6 +1032,14 @@ def go_to_page(page, base):
     check(count == 0, f'{name}.html?page=2: {count} pixels differ from its page 2: {first}')
 
 
+def explanation_prefix(name):
+    """The mark that begins each explanation line, as the native program gives it (--parameters)."""
+    try:
+        return catalogue.descriptor(native_program(name)).explanation
+    except catalogue.Malformed as error:
+        raise Failure(str(error))
+
+
 def native_explained(name, arguments):
     """The native program's standard output with --explain; a gallery's under
     SDL's dummy driver with each wait answered by the key-press shim."""
@@ -1049,7 +1055,7 @@ def native_explained(name, arguments):
     return run.stdout.decode('utf-8')
 
 
-def explained_text(page):
+def explained_text(page, prefix):
     """The page's transcript with its explanations put back where --explain
     prints them: an explanation element's lines (data-text) right after the
     transcript line it stands under (the transcript's text, split into lines,
@@ -1063,7 +1069,7 @@ def explained_text(page):
     for is_note, text, _ in children:
         if is_note:
             for line in text.split('\n'):
-                lines.insert(seen + inserted, EXPLANATION + line)
+                lines.insert(seen + inserted, prefix + line)
                 inserted += 1
         else:
             seen += 1
@@ -1074,7 +1080,7 @@ def explained(page, base, programs):
     """With explain=1 each console page's transcript text is its expected
     file, and its explanations stand each under its line, as --explain prints
     them, in a style of their own; a copy of the transcript gives its bytes."""
-    with_explanations = raised = folds = repeats = 0
+    with_explanations = raised = folds = 0
     for name, kind in programs:
         if kind != 'console':
             continue
@@ -1084,11 +1090,12 @@ def explained(page, base, programs):
         check(page.transcript() == expected, f'{name}: the transcript with explain=1 is not {name}.expected')
         check(page.js("return document.getElementById('explain').checked") is True, f'{name}: the switch is off')
         native_out = native_explained(name, [])
-        shown = explained_text(page)
+        shown = explained_text(page, explanation_prefix(name))
         check(shown == native_out, f'{name}: explained page\n  {shown!r}\n  native {native_out!r}')
         # One element for the explanation lines that follow a line.
         count = page.js("return document.querySelectorAll('#transcript .explanation[data-text]').length")
-        runs = len(re.findall(f'(?:^|\n)(?!{EXPLANATION}).*\n{EXPLANATION}', native_out))
+        mark = re.escape(explanation_prefix(name))
+        runs = len(re.findall(f'(?:^|\n)(?!{mark}).*\n{mark}', native_out))
         check(count == runs, f'{name}: {count} explanation elements, {runs} lines explained')
         if count:
             with_explanations += 1
@@ -1104,15 +1111,13 @@ def explained(page, base, programs):
                   f'{name}: no summary of the method before the steps')
             folds += folded(page, name)
             raised += page.js("return document.querySelectorAll('#transcript .explanation sup').length")
-            repeats += stated_once(page, name)
+            stated_once(page, name)
         copied = page.js(COPY_TRANSCRIPT)
         check(copied.encode('utf-8') == expected, f'{name}: a copy gives {copied!r}')
         check(copy_button(page).encode('utf-8') == expected, f'{name}: Copy transcript gives another text')
     check(with_explanations > 0, 'no console program explains a step')
     check(raised > 0, 'no exponent raised in any explanation')
-    check(repeats > 0, 'no explanation repeats a rule')
-    return (f', {with_explanations} programs with explanations, {raised} exponents raised, {folds} groups folded, '
-            f'{repeats} rules not repeated')
+    return f', {with_explanations} programs with explanations, {raised} exponents raised, {folds} groups folded'
 
 
 # The phrases an explanation states once: a clause (up to a full stop, a
@@ -1147,25 +1152,14 @@ def folded(page, name):
 
 def stated_once(page, name):
     """No rule is shown twice: a clause without a digit, of 24 characters or
-    more, stands in one explanation's shown text at most; the census, which
-    repeats its rules for every N, shows some as stated above."""
+    more, stands in one explanation at most."""
     texts = page.js("return [...document.querySelectorAll('#transcript .explanation[data-text]')].map(e => e.textContent)")
-    exact = page.js("return [...document.querySelectorAll('#transcript .explanation[data-text]')].map(e => e.dataset.text)")
-    # The explanations that repeat a rule, from their exact text: each says so.
-    rules, repeating = set(), []
-    for text in exact:
-        clauses = [c for c in re.split(CLAUSE_SPLIT, text.replace('\n', ' ')) if len(c) >= 24 and not re.search('[0-9]', c)]
-        repeating.append(any(c in rules for c in clauses))
-        rules.update(clauses)
-    said = [('(as above)' in text) for text in texts]
-    check(said == repeating, f'{name}: "(as above)" in {sum(said)} explanations, {sum(repeating)} repeat a rule')
     seen = {}
     for number, text in enumerate(texts):
         for clause in re.split(CLAUSE_SPLIT, text):
             if len(clause) >= 24 and not re.search('[0-9]', clause):
                 check(clause not in seen, f'{name}: {clause!r} in explanations {seen.get(clause)} and {number}')
                 seen[clause] = number
-    return sum(repeating)
 
 
 def copy_button(page):
@@ -1209,7 +1203,7 @@ def explain_switch(page, base):
     page.wait_state('done', LOAD_SECONDS)
     check_form(page, name, pairs)
     check(page.transcript() == plain, 'the explained transcript differs from the plain one')
-    check(explained_text(page) == explained_out, 'the explanations differ from --explain\'s')
+    check(explained_text(page, explanation_prefix(name)) == explained_out, 'the explanations differ from --explain\'s')
     page.click('explain')
     wait_address(page, '?a=2&p=7')
     page.wait_state('done', LOAD_SECONDS)
@@ -1238,9 +1232,10 @@ def explained_galleries(page, base):
     for name, pairs in (('lattice_paths', [('m', '3'), ('n', '5')]), ('self_avoiding_walks', [])):
         arguments = [f'{key}={value}' for key, value in pairs]
         native_out = native_explained(name, arguments)
-        lines = [line[len(EXPLANATION):] for line in native_out.split('\n') if line.startswith(EXPLANATION)]
-        plain = ''.join(line + '\n' for line in native_out.split('\n')[:-1] if not line.startswith(EXPLANATION))
-        plain += native_out.split('\n')[-1]
+        prefix = explanation_prefix(name)
+        lines = [line[len(prefix):] for line in native_out.split('\n') if line.startswith(prefix)]
+        # The output may end on an explanation, that of the gallery's last line.
+        plain = '\n'.join(line for line in native_out.split('\n') if not line.startswith(prefix))
         page.driver.get(address(base, name, pairs + [('explain', '1')]))
         captions = []
         page.wait_state('waiting', LOAD_SECONDS, page=1)
