@@ -255,24 +255,6 @@ var Module = (function () {
     emit();
   }
 
-  // The rule an explanation repeats is stated once: a clause (up to a full
-  // stop, a colon or a semicolon) without a number that an earlier
-  // explanation has already stated is shown as "(as above)" (the exact text
-  // stays in data-text).
-  const stated = new Set();
-  const AS_ABOVE = '(as above)';
-  function unrepeated(text) {
-    return text.split(/(?<=[.:;])\s+/).map(clause => {
-      if (clause.length < 24 || /[0-9]/.test(clause))
-        return clause;
-      if (stated.has(clause))
-        return AS_ABOVE + (/[.:;]$/.test(clause) ? clause.slice(-1) : '');
-      stated.add(clause);
-      return clause;
-    }).filter((clause, i, clauses) => !clause.startsWith(AS_ABOVE) || !(clauses[i - 1] || '').startsWith(AS_ABOVE))
-      .join(' ');
-  }
-
   // A complete transcript line, its names kept with their values
   // ("exp1=   44", "v = 5099"): its text stays exactly the program's.
   const PAIR = /[^\s=]+\s*=\s*[^\s=]+/g;
@@ -384,11 +366,6 @@ var Module = (function () {
             box.textContent = '';
             typeset(lines.join(' '), box);
           },
-          // Once whole, a rule it repeats is stated once.
-          close() {
-            box.textContent = '';
-            typeset(unrepeated(lines.join(' ')), box);
-          },
         };
       }
       note.set(text, complete);
@@ -396,8 +373,6 @@ var Module = (function () {
         note = null;
     }
     function closeNote() {
-      if (note !== null && !gallery)
-        note.close();
       note = null;
     }
     function isExplanation(text) {
