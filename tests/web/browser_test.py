@@ -59,8 +59,9 @@ local HTTP server:
   folded groups, while the transcript's text stays the expected file and
   Copy transcript copies it; a gallery's explanation stands under its canvas;
   the switch runs the values typed in the form;
-- the index groups every program of the catalogue under its topics, with a
-  worked example (explain=1) for each and where to start;
+- the index groups every program of the catalogue under its topic (the
+  catalogue's last column), in the catalogue's order, with a worked example
+  (explain=1) for each, and starts a newcomer at the first of them;
 - no page fetches anything, and the browser's console shows no error.
 Every wait is bounded; a broken page fails in seconds. The last line says
 how many checks passed and failed: "N passed, N failed".
@@ -496,26 +497,30 @@ def gallery_page(page, name, over_http):
 
 
 # The index's topics.
-TOPICS = ['Square roots modulo a prime', 'Square roots modulo prime powers', 'Residue surveys', 'Lattice walks']
-
-
-def index_page(page, programs):
+def index_page(page):
     """The index groups every program of the catalogue, once, under its
-    topics, a line each: its page, what it shows and its worked example
-    (explain=1); a newcomer is told where to start, with an example link."""
+    topic (the catalogue's last column), a line each: its page, what it
+    shows and its worked example (explain=1); the topics in the order of
+    their first program, each topic's programs in the catalogue's order; a
+    newcomer is told to start at the first program of the first topic, with
+    its example link."""
+    wanted = {}
+    for program in catalogue.programs():
+        wanted.setdefault(program.topic, []).append([f'{program.name}.html', f'{program.name}.html?explain=1'])
     topics = page.js("""return [...document.querySelectorAll('main section[aria-labelledby^="topic-"]')].map(s =>
         [s.querySelector('h2').textContent, [...s.querySelectorAll('li')].map(li =>
             [[...li.querySelectorAll('a')].map(a => a.getAttribute('href')), li.textContent])])""")
-    check([topic[0] for topic in topics] == TOPICS, f'the index\'s topics {[topic[0] for topic in topics]}')
-    listed = [links for _, items in topics for links, _ in items]
-    check(sorted(listed) == sorted([[f'{name}.html', f'{name}.html?explain=1'] for name, _ in programs]),
-          f'the index links {listed}')
+    check([topic[0] for topic in topics] == list(wanted), f'the index\'s topics {[topic[0] for topic in topics]}')
+    for heading, items in topics:
+        listed = [links for links, _ in items]
+        check(listed == wanted.get(heading), f'{heading}: the index links {listed}, not {wanted.get(heading)}')
     for _, items in topics:
         for links, text in items:
             check(len(text) > 40, f'{links[0]}: {text!r} says nothing of what it shows')
     start = page.js("const s = document.getElementById('start-heading').parentElement;"
                     "return [s.textContent, [...s.querySelectorAll('a')].map(a => a.getAttribute('href'))]")
-    check('Start here' in start[0] and any(href.endswith('.html?explain=1') for href in start[1]), f'start: {start}')
+    first = next(iter(wanted.values()))[0][1]
+    check('Start here' in start[0] and start[1][:1] == [first], f'start: {start}, not at {first}')
     check(page.js('return document.title') == 'Residues and walks', 'the index has no title')
 
 
@@ -1457,7 +1462,7 @@ def main():
                 def whole_page(name=name, kind=kind, base=base, over_http=over_http):
                     driver.get(base + f'{name}.html')
                     if kind == 'index':
-                        index_page(page, programs)
+                        index_page(page)
                     elif kind == 'console':
                         console_page(page, name, over_http)
                     else:
