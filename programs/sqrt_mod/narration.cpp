@@ -203,13 +203,14 @@ void explain_step(const step& s)
         const std::string symbol = symbol_claim(s.values[0], p, s.symbol);
         const std::string reduced = s.c == s.values[0] ? "" : congruence(num(s.c), num(s.values[0]), p) + ", ";
         if (s.symbol == 1)
-            console::explain("Legendre's symbol by Euler's power: %s%s, %s: a quadratic residue modulo %s.",
-                             reduced.c_str(), euler(s.values[0], p).c_str(), symbol.c_str(), num(p).c_str());
+            console::explain("Legendre's symbol modulo %s by Euler's power: %s%s, %s: a quadratic residue modulo %s.",
+                             num(p).c_str(), reduced.c_str(), euler(s.values[0], p).c_str(), symbol.c_str(),
+                             num(p).c_str());
         else
-            console::explain("Legendre's symbol by Euler's power: %s%s, %s: a non-residue modulo %s, hence no root "
-                             "modulo %s.",
-                             reduced.c_str(), euler(s.values[0], p).c_str(), symbol.c_str(), num(p).c_str(),
-                             power_text(p, s.k).c_str());
+            console::explain("Legendre's symbol modulo %s by Euler's power: %s%s, %s: a non-residue modulo %s, hence "
+                             "no root modulo %s.",
+                             num(p).c_str(), reduced.c_str(), euler(s.values[0], p).c_str(), symbol.c_str(),
+                             num(p).c_str(), power_text(p, s.k).c_str());
         break;
     }
     case step_kind::power_root: {
