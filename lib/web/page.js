@@ -596,8 +596,10 @@ var Module = (function () {
   // that make a value (those typed that are none, named visibly), or the
   // method's conditions; for no one field, the parameters and conditions.
   function englishRefusal(name) {
-    const ranges = Array.from(inputs.values(), input => `${input.name} from ${input.dataset.least} to ${input.dataset.most}`)
-      .join(', ');
+    // An expression field has no range: its value is checked by the program.
+    const isExpression = input => input.dataset.least === 'expression';
+    const ranges = Array.from(inputs.values(), input => isExpression(input) ? `${input.name} an integer expression`
+      : `${input.name} from ${input.dataset.least} to ${input.dataset.most}`).join(', ');
     const rules = `The values are whole numbers, ${ranges}; the method needs ${conditions}.`;
     if (name === undefined) {
       const unknown = pairs.find(([key]) => !inputs.has(key));
@@ -611,6 +613,9 @@ var Module = (function () {
     if (given.length > 1)
       return `${name} is given ${given.length === 2 ? 'twice' : `${given.length} times`}; it takes one value. ${rules}`;
     const value = given.length ? given[0][1] : input.value;
+    if (isExpression(input))
+      return `${name} = “${visible(shown(value))}” is refused: ${name} is ${meanings.get(name)};` +
+        ` the method needs ${conditions}.`;
     const range = `${name}, ${meanings.get(name)}, is a whole number from ${input.dataset.least} to ${input.dataset.most}`;
     if (/^-?[0-9]+$/.test(value)) {
       const number = BigInt(value);
