@@ -66,7 +66,7 @@ std::string joined(const std::vector<std::string>& parts, const char* between)
 // The rules stated once, where they first apply.
 enum class rule {
     rho, ecm, probable, all_zero, odd_valuation, even_valuation, legendre, power_root, atkin, tonelli, start, pass,
-    prime_root, hensel, lifted,
+    prime_root, hensel, listed,
 };
 
 // True the first time the run applies the rule.
@@ -80,23 +80,22 @@ bool first(sqrt_mod_said& said, rule r)
 
 void equation(sqrt_mod_said&, const sqrt_mod_run& run)
 {
-    console::explain("Legend: \"Equation x^2 = A modulo N\" is the equation solved, A the number a reduced into");
-    console::explain("[0, N). \"Facteur F de M (how)\": F splits off M, by \"division\" (trial division), \"rho de");
-    console::explain("Pollard-Brent\", \"courbes elliptiques\" (elliptic curves, ECM) or \"puissance parfaite\"");
-    console::explain("(perfect power: the root r of a power r^j);");
-    console::explain("\"premier probable\" = probable prime. \"Modulo q : a = c\": the work modulo the prime power q,");
-    console::explain("where a leaves c. \"racine(s)\" = square root(s), \"Aucune racine\" = no root, \"pas de");
-    console::explain("racine\" = no root, \"puissance impaire\" = odd power, \"multiple de\" = multiple of,");
-    console::explain("\"aucune racine impaire\" = no odd root, \"pas 1\" = not 1, \"mod\" = modulo. h, j, q, z, w,");
-    console::explain("v: the numbers of Tonelli-Shanks; b, i: those of Atkin's formula; \"Hensel modulo p^i\": the");
-    console::explain("roots lifted to p^i; y = x / p^(e/2) after an even power p^e in a. \"Restes chinois\" =");
-    console::explain("Chinese remainders, K the count; \"Nombre de racines carrees de A modulo N : K\" = number of");
-    console::explain("square roots of A modulo N; \"x = R\": one root; e(q): the number that is 1 modulo q and 0");
-    console::explain("modulo the other prime powers, \"somme des\" = sum of; \"FAUX\" = false: squaring the root");
-    console::explain("does not give back a.");
-    console::explain("Words: a is a square modulo m when x^2 ≡ a (mod m) for some x, and x is a square root of a;");
-    console::explain("a unit modulo m shares no prime factor with m; a quadratic residue is a unit that is a");
-    console::explain("square, a non-residue a unit that is not; c^((p−1)/2) is Euler's power of c modulo p.");
+    console::explain("Legend: \"Equation x^2 = A modulo N\" is the equation solved, A the number a reduced into [0, "
+                     "N). \"Facteur F de M (how)\": F splits off M, by \"division\" (trial division), \"rho de "
+                     "Pollard-Brent\", \"courbes elliptiques\" (elliptic curves, ECM) or \"puissance parfaite\" "
+                     "(perfect power: the root r of a power r^j); \"premier probable\" = probable prime. \"Modulo q : "
+                     "a = c\": the work modulo the prime power q, where a leaves c. \"racine(s)\" = square root(s), "
+                     "\"Aucune racine\" = no root, \"pas de racine\" = no root, \"puissance impaire\" = odd power, "
+                     "\"multiple de\" = multiple of, \"aucune racine impaire\" = no odd root, \"pas 1\" = not 1, "
+                     "\"mod\" = modulo. h, j, q, z, w, v: the numbers of Tonelli-Shanks; b, i: those of Atkin's "
+                     "formula; \"Hensel modulo p^i\": the roots lifted to p^i; y = x / p^(e/2) after an even power p^e "
+                     "in a. \"Restes chinois\" = Chinese remainders, K the count; \"Nombre de racines carrees de A "
+                     "modulo N : K\" = number of square roots of A modulo N; \"x = R\": one root; e(q): the number "
+                     "that is 1 modulo q and 0 modulo the other prime powers, \"somme des\" = sum of; \"FAUX\" = "
+                     "false: squaring the root does not give back a.");
+    console::explain("Words: a is a square modulo m when x^2 ≡ a (mod m) for some x, and x is a square root of a; a "
+                     "unit modulo m shares no prime factor with m; a quadratic residue is a unit that is a square, a "
+                     "non-residue a unit that is not; c^((p−1)/2) is Euler's power of c modulo p.");
     if (run.a == run.A)
         console::explain("We seek every x in [0, %s) whose square leaves %s modulo %s.", num(run.n).c_str(),
                          num(run.A).c_str(), num(run.n).c_str());
@@ -369,10 +368,10 @@ void explain_step(sqrt_mod_said& said, const step& s)
     case step_kind::two_lift: {
         const mpz_class M = mpz_class(1) << static_cast<mp_bitcnt_t>(s.i);
         if (s.i == 4)
-            console::explain("Lifting one power at a time: the kept root x, odd and below 2^(i−1), stays when\n"
-                             "x^2 ≡ c (mod 2^i) and gains 2^(i−2) otherwise, since for odd x and i ≥ 4\n"
-                             "(x + 2^(i−2))^2 ≡ x^2 + 2^(i−1) (mod 2^i); the four roots are x, 2^(i−1) − x,\n"
-                             "2^(i−1) + x and 2^i − x: two odd numbers have one square modulo 2^i exactly when\n"
+            console::explain("Lifting one power at a time: the kept root x, odd and below 2^(i−1), stays when "
+                             "x^2 ≡ c (mod 2^i) and gains 2^(i−2) otherwise, since for odd x and i ≥ 4 "
+                             "(x + 2^(i−2))^2 ≡ x^2 + 2^(i−1) (mod 2^i); the four roots are x, 2^(i−1) − x, "
+                             "2^(i−1) + x and 2^i − x: two odd numbers have one square modulo 2^i exactly when "
                              "they differ by a multiple of 2^(i−1) or add up to one.");
         std::vector<std::string> claims;
         for (std::size_t r = 2; r < s.values.size(); ++r)
@@ -449,14 +448,15 @@ void no_root(sqrt_mod_said&, const local_roots& local)
                      power_text(local.p, local.k).c_str());
 }
 
-void local_list(sqrt_mod_said&, const sqrt_mod_run& run, const local_roots& r)
+void local_list(sqrt_mod_said& said, const sqrt_mod_run& run, const local_roots& r)
 {
     std::vector<std::string> claims;
     for (const mpz_class& root : r.base)
         claims.push_back(squares(root, run.A % r.q, r.q));
-    console::explain("The roots modulo %s found above, x(%s) any of them%s: %s.", power_text(r.p, r.k).c_str(),
-                     power_text(r.p, r.k).c_str(),
-                     r.m == r.q ? "" : (" or any number congruent to one modulo " + num(r.m)).c_str(),
+    if (first(said, rule::listed))
+        console::explain("x(q) is any of the roots modulo the prime power q found above:");
+    console::explain("x(%s)%s: %s.", power_text(r.p, r.k).c_str(),
+                     r.m == r.q ? "" : (", or any number congruent to one of them modulo " + num(r.m)).c_str(),
                      joined(claims, ", ").c_str());
 }
 
