@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """sqrt_mod's page in headless Chromium against the native program, on the
 same instances: its compiled-in one and all roots modulo a 298-digit n, the
-product of 10 primes of 30 digits that gp draws from a fixed seed (a a
-multiple of one prime: 512 roots, all listed). For each, RUNS loads of
+product of 10 primes of 30 digits that gp draws from a fixed seed (a the
+square of a multiple of one prime: 512 roots, all listed). For each, RUNS loads of
 build/site/sqrt_mod.html with the instance in its address (default 5), the
 time from the start of loading to the transcript out (the page's
 `state:done` mark: a page answers its own pause), and the native program's median wall time over RUNS
@@ -26,7 +26,7 @@ MARK = "const m = performance.getEntriesByName('state:done'); return m.length ? 
 NATIVE = ROOT / 'build' / 'release' / 'programs' / 'sqrt_mod' / 'sqrt_mod'
 PAGE = ROOT / 'build' / 'site' / 'sqrt_mod.html'
 DRAW = ('setrand(300); f = vector(10, i, randomprime([10^29, 10^30])); n = prod(i = 1, 10, f[i]); '
-        'x = random(n); print(x^2 * f[10] % n); print(strjoin(apply(x -> Str(x), f), "*"))')
+        'x = random(n); print((x * f[10])^2 % n); print(strjoin(apply(x -> Str(x), f), "*"))')
 
 
 def native_ms(arguments, runs):
