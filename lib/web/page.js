@@ -12,8 +12,8 @@
 // The Module of a console program inside its worker: the streams' bytes go
 // to the page in messages, a message for at most SLICE ms of output, so that
 // the transcript comes in as it is printed; the parameters, the explanation
-// mark, the conditions and the exit go as messages of their own. This
-// function's text is the head of the worker's script.
+// mark, the conditions, the run's times and the exit go as messages of their
+// own. This function's text is the head of the worker's script.
 function workerModule(programArguments) {
   'use strict';
   const SLICE = 40;
@@ -35,8 +35,15 @@ function workerModule(programArguments) {
         post();
     };
   }
+  // The times (from the epoch, in ms) at which the worker's script began,
+  // main was called and the program ended: the page marks them.
+  const now = () => performance.timeOrigin + performance.now();
+  const timing = {worker: now()};
   return {
     arguments: programArguments,
+    onRuntimeInitialized() {
+      timing.main = now();
+    },
     stdin: () => null,
     stdout: put('out'),
     stderr: put('err'),
@@ -46,11 +53,15 @@ function workerModule(programArguments) {
       parameter: (...field) => postMessage({parameter: field}),
     },
     onExit(code) {
+      timing.exit = now();
       post();
+      postMessage({timing});
       postMessage({exit: code});
     },
     onAbort() {
+      timing.exit = now();
       post();
+      postMessage({timing});
       postMessage({abort: true});
     },
   };
@@ -769,6 +780,11 @@ var Module = (function () {
         setProgram(message.program.prefix, message.program.conditions);
       } else if (message.parameter) {
         addField(...message.parameter);
+      } else if (message.timing) {
+        // The worker's times as marks of the page: worker:worker, main:worker
+        // and exit:worker.
+        for (const [name, time] of Object.entries(message.timing))
+          performance.mark(`${name}:worker`, {startTime: time - performance.timeOrigin});
       } else if (message.exit !== undefined) {
         out.end();
         err.end();
