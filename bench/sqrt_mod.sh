@@ -51,7 +51,7 @@ read -r a a0 n digits < <(echo 'setrand(300); f = vector(10, i, randomprime([10^
 printf '\nThe whole program, median wall time over %d runs:\n' "$runs"
 printf '  all roots modulo a %s-digit n, 10 primes of 30 digits, a a unit (1024 roots, by prime): %s ms\n' \
     "$digits" "$(median_ms build/release/programs/sqrt_mod/sqrt_mod "$a" "$n")"
-printf '  the same n, a a multiple of one prime (512 roots, listed): %s ms\n' \
+printf '  the same n, a the square of a multiple of one prime (512 roots, listed): %s ms\n' \
     "$(median_ms build/release/programs/sqrt_mod/sqrt_mod "$a0" "$n")"
 printf '  sqrt_mod --explain on the default: %s ms\n' "$(median_ms build/release/programs/sqrt_mod/sqrt_mod --explain)"
 printf '  sqrt_mod on the default: %s ms\n' "$(median_ms build/release/programs/sqrt_mod/sqrt_mod)"
