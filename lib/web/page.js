@@ -12,45 +12,70 @@
 // The Module of a console program inside its worker: the streams' bytes go
 // to the page in messages, a message for at most SLICE ms of output, so that
 // the transcript comes in as it is printed; the parameters, the explanation
-// mark, the conditions and the exit go as messages of their own. This
-// function's text is the head of the worker's script.
+// mark, the conditions, the run's times and the exit go as messages of their
+// own. This function's text is the head of the worker's script.
 function workerModule(programArguments) {
   'use strict';
   const SLICE = 40;
-  const buffers = {out: [], err: []};
+  const chunks = {out: [], err: []};
   let posted = performance.now();
-  let bytes = 0;
   function post() {
     for (const stream of ['out', 'err']) {
-      if (buffers[stream].length > 0)
-        postMessage({stream, bytes: Uint8Array.from(buffers[stream])});
-      buffers[stream] = [];
+      const parts = chunks[stream];
+      if (parts.length > 0) {
+        const bytes = new Uint8Array(parts.reduce((total, part) => total + part.length, 0));
+        parts.reduce((at, part) => (bytes.set(part, at), at + part.length), 0);
+        postMessage({stream, bytes}, [bytes.buffer]);
+      }
+      chunks[stream] = [];
     }
     posted = performance.now();
   }
-  function put(stream) {
-    return byte => {
-      buffers[stream].push(byte & 0xff);  // the runtime hands bytes as signed chars
-      if ((++bytes & 0x3ff) === 0 && performance.now() - posted > SLICE)
-        post();
-    };
+  function put(stream, bytes) {
+    chunks[stream].push(bytes);
+    if (performance.now() - posted > SLICE)
+      post();
   }
+  // The runtime's devices for the streams hand the hooks below a byte at a
+  // time; once it has opened them, each stream takes what the program writes
+  // a buffer at a time (the runtime's memory as signed chars, read as bytes).
+  function takeBuffers() {
+    for (const [fd, stream] of [[1, 'out'], [2, 'err']]) {
+      const file = FS.getStream(fd);
+      file.stream_ops = {...file.stream_ops, write(_, buffer, offset, length) {
+        put(stream, new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length).slice());
+        return length;
+      }};
+    }
+  }
+  // The times (from the epoch, in ms) at which the worker's script began,
+  // main was called and the program ended: the page marks them.
+  const now = () => performance.timeOrigin + performance.now();
+  const timing = {worker: now()};
   return {
     arguments: programArguments,
+    onRuntimeInitialized() {
+      takeBuffers();
+      timing.main = now();
+    },
     stdin: () => null,
-    stdout: put('out'),
-    stderr: put('err'),
+    stdout: byte => put('out', Uint8Array.of(byte & 0xff)),
+    stderr: byte => put('err', Uint8Array.of(byte & 0xff)),
     printErr: text => console.error(text),
     page: {
       program: (prefix, conditions) => postMessage({program: {prefix, conditions}}),
       parameter: (...field) => postMessage({parameter: field}),
     },
     onExit(code) {
+      timing.exit = now();
       post();
+      postMessage({timing});
       postMessage({exit: code});
     },
     onAbort() {
+      timing.exit = now();
       post();
+      postMessage({timing});
       postMessage({abort: true});
     },
   };
@@ -792,6 +817,11 @@ var Module = (function () {
         setProgram(message.program.prefix, message.program.conditions);
       } else if (message.parameter) {
         addField(...message.parameter);
+      } else if (message.timing) {
+        // The worker's times as marks of the page: worker:worker, main:worker
+        // and exit:worker.
+        for (const [name, time] of Object.entries(message.timing))
+          performance.mark(`${name}:worker`, {startTime: time - performance.timeOrigin});
       } else if (message.exit !== undefined) {
         out.end();
         err.end();
