@@ -839,18 +839,28 @@ var Module = (function () {
     function pump() {
       scheduled = false;
       const start = performance.now();
-      while (queue.length > 0 && performance.now() - start < SLICE) {
-        const message = queue[0];
-        if (message.stream) {
-          const at = message.at || 0;
-          (message.stream === 'out' ? out : err).take(message.bytes.subarray(at, at + PIECE));
-          message.at = at + PIECE;
-          if (message.at >= message.bytes.length)
+      try {
+        while (queue.length > 0 && performance.now() - start < SLICE) {
+          const message = queue[0];
+          if (message.stream) {
+            const at = message.at || 0;
+            (message.stream === 'out' ? out : err).take(message.bytes.subarray(at, at + PIECE));
+            message.at = at + PIECE;
+            if (message.at >= message.bytes.length)
+              queue.shift();
+          } else {
             queue.shift();
-        } else {
-          queue.shift();
-          take(message);
+            take(message);
+          }
         }
+      } catch (error) {
+        // A fault of the page's own while it shows the run ends the run as
+        // stopped on an error, never as a page left "running".
+        console.error(error);
+        queue.length = 0;
+        worker.terminate();
+        aborted();
+        return;
       }
       const now = performance.now();
       if (body.dataset.state === 'running' && now > BUSY && now - told > BUSY)
