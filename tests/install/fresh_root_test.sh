@@ -6,7 +6,7 @@
 # (as root, so without its "sudo "). Then, in a second fresh root, the two
 # packages it wrote are installed with apt-get alone: what apt adds for
 # each is listed (for the console programs, nothing beyond the C and C++
-# runtime and GMP), a console program runs from /usr/bin, each gallery
+# runtime, GMP and GMP-ECM), two console programs run from /usr/bin, each gallery
 # answers --version, and both are removed again.
 # It needs root, debootstrap and the network, and minutes: ./test.sh does not
 # run it.
@@ -91,7 +91,7 @@ for package in residues-and-walks residues-and-walks-galleries; do
     if [ $package = residues-and-walks ]; then
         for extra in $added; do
             case $extra in
-            libc6 | libgcc-s1 | libstdc++6 | libgmp10) ;;
+            libc6 | libgcc-s1 | libstdc++6 | libgmp10 | libecm1) ;;
             *) echo "FAIL the console package pulls $extra"; status=1 ;;
             esac
         done
@@ -100,6 +100,11 @@ done
 in_root "$work/install-root" "cd / && sqrt_tonelli 10 13 </dev/null" >"$work/installed.out"
 cmp -s "$work/installed.out" "$work/local.out" || { echo "FAIL /usr/bin/sqrt_tonelli 10 13 differs"; status=1; }
 echo "/usr/bin/sqrt_tonelli 10 13: $(tail -n 1 "$work/installed.out")"
+# sqrt_mod, the program that links GMP and GMP-ECM: the four roots of 16 modulo 21.
+in_root "$work/install-root" "cd / && sqrt_mod 16 21 </dev/null" >"$work/sqrt_mod.out"
+grep -q "^ Nombre de racines carrees de 16 modulo 21 : 4$" "$work/sqrt_mod.out" ||
+    { echo "FAIL /usr/bin/sqrt_mod 16 21 does not count 4 roots"; status=1; }
+echo "/usr/bin/sqrt_mod 16 21: $(grep -c '^  x = ' "$work/sqrt_mod.out") roots"
 for gallery in lattice_paths self_avoiding_walks; do
     echo "/usr/bin/$gallery --version: $(in_root "$work/install-root" "$gallery --version")"
 done
