@@ -11,11 +11,20 @@ struct euler_jacobi_census_instance {
     int limit;
 };
 
-// The number under examination.
-extern int current_n;
+// The bases i in [2, n - 1] of one n as the census compares them: the symbol
+// arith::jacobi(i, n), -1 read as n - 1, against i^((n-1)/2) mod n.
+struct census_bases {
+    int n;
+    int count;             // the bases whose symbol and power are equal
+    int shared;            // those among them that share a factor with n (both 0)
+    int first_shared;      // the first of those, 0 when there is none
+    int first_difference;  // the first base whose symbol and power differ, 0 when none does
+    int difference_symbol; // its symbol, -1, 0 or 1
+    int difference_power;  // its power mod n
+};
 
-// The bases i in [2, n - 1] with arith::jacobi(i, n), -1 read as n - 1, equal to
-// i^((n-1)/2) mod n; n odd, 3 <= n <= 46341.
+// The bases of n compared; n odd, 3 <= n <= 46341. Returns bases.count.
+census_bases compare_bases(int n);
 int agreement_count(int n);
 
 // Prints the line of one N: its agreement count, half = phi(N)/2 >= 1, the
@@ -23,8 +32,25 @@ int agreement_count(int n);
 // equals it) and the ratio count/half, which it returns.
 double print_agreement(int count, int half);
 
+// What the census tells whoever follows it, step by step, each with the
+// context it was given: a prime it skips, the line "N= n" of a composite,
+// the line of its count (half = phi(n)/2), and its two closing lines.
+struct census_report {
+    void* context;
+    void (*prime)(void* context, int n);
+    void (*composite)(void* context, int n);
+    void (*count)(void* context, const census_bases& bases, int half);
+    void (*composites)(void* context, int composites, int primes, int first, int last);
+    void (*mean)(void* context, int composites);
+};
+
 // The census of the odd N from first (odd, >= 3) to last: one block per
-// composite, then their number and the mean ratio (the range must hold a composite).
+// composite, then their number and the mean ratio (the range must hold a
+// composite). Each step goes to report, when one is given.
+void census(int first, int last, const census_report* report);
+
+// The census as the program runs it: told step by step under --explain
+// (programs/euler_jacobi_census/narration.cpp).
 void run_euler_jacobi_census(int first, int last);
 
 // The instance: limit (500 compiled in), the census running over the odd

@@ -8,6 +8,7 @@
 #include "console/program.h"
 #include "console/transcript.h"
 #include "lattice_paths.h"
+#include "narration.h"
 #include "raster/raster.h"
 
 namespace {
@@ -36,15 +37,7 @@ void announce(int page, int pages, int figures, int before, int total)
     else
         std::snprintf(title, sizeof title, "lattice_paths m=%d n=%d: page %d of %d", grid.m, grid.n, page, pages);
     raster::set_title(title);
-    const int steps = grid.m + grid.n;
-    console::explain("Page %d of %d: monotone lattice paths across a %d by %d grid of cells, from the"
-                     " bottom-left corner to the top-right one, each of %d unit steps, %d right and %d up.",
-                     page, pages, grid.m, grid.n, steps, grid.m, grid.n);
-    console::explain("A path is the choice of which %d of its %d steps go right, so there are C(%d, %d) of"
-                     " them; they come in lexicographic order of their steps, right before up.",
-                     grid.m, steps, steps, grid.m);
-    console::explain("This page holds paths %d to %d of %d: C(%d, %d) = %d.", before + 1, before + figures,
-                     total, steps, grid.m, total);
+    narrate_page(grid, page, pages, figures, before, total);
 }
 
 void run(const instance& x)

@@ -5,7 +5,7 @@
 
 #include "about.h"
 #include "console/program.h"
-#include "console/transcript.h"
+#include "narration.h"
 #include "raster/raster.h"
 #include "self_avoiding_walks.h"
 
@@ -27,22 +27,13 @@ void announce(int page, int pages, int figures, int before, int total)
     else
         std::snprintf(title, sizeof title, "self_avoiding_walks k=%d: page %d of %d", walks.k, page, pages);
     raster::set_title(title);
-    console::explain("Page %d of %d: self-avoiding walks of %d unit steps on the square lattice, each step"
-                     " right, up, left or down to a point not visited before, the first step up; the ring"
-                     " marks the start.",
-                     page, pages, walks.k);
-    console::explain("They come from a depth-first search that tries right, up, left, down in turn. Turning"
-                     " the first step to each of the four directions gives every walk once, so all %d-step"
-                     " walks number four times these.",
-                     walks.k);
-    console::explain("This page holds walks %d to %d of %d: 4 · %d = %d.", before + 1, before + figures, total,
-                     total, 4 * total);
+    narrate_page(walks, page, pages, figures, before, total);
 }
 
 int run(const instance& x)
 {
     walks = x;
-    return run_self_avoiding_walks(x, raster::show_figure, raster::wait_page, announce);
+    return run_self_avoiding_walks(x, raster::show_figure, raster::wait_page, announce, narrate_count);
 }
 
 } // namespace

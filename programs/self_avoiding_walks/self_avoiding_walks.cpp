@@ -148,7 +148,7 @@ int self_avoiding_walks_count(const self_avoiding_walks_instance& walks)
 }
 
 int run_self_avoiding_walks(const self_avoiding_walks_instance& walks, void (*show)(), void (*wait)(),
-                            page_announcement announce)
+                            page_announcement announce, void (*counted)(int k, int count))
 {
     show_figure = show;
     wait_page = wait;
@@ -165,6 +165,8 @@ int run_self_avoiding_walks(const self_avoiding_walks_instance& walks, void (*sh
     search(walks.k, true);
 
     console::print("  Nombre(%d)=%ld", walk_length, static_cast<long>(walk_count));
+    if (counted != nullptr)
+        counted(walk_length, walk_count);
     console::finish_transcript();
     // Out before the wait, so that the count shows while the window waits.
     const bool written = console::output_written("self_avoiding_walks");

@@ -36,8 +36,8 @@ using page_announcement = void (*)(int page, int pages, int figures, int before,
 // black figure with a ring at its start, row by row and page by page; then
 // prints "  Nombre(k)=N". show() follows each figure (SDL_Flip in the
 // program); wait() comes at each full page that more walks follow and once
-// after the count (wait_key_or_quit); announce() before each page. Returns the
-// exit status: 1, with a line on standard error, when the count could not be
-// written.
+// after the count (wait_key_or_quit); announce() before each page, and
+// counted(k, N), when given, right after the count. Returns the exit status:
+// 1, with a line on standard error, when the count could not be written.
 int run_self_avoiding_walks(const self_avoiding_walks_instance& walks, void (*show)(), void (*wait)(),
-                            page_announcement announce);
+                            page_announcement announce, void (*counted)(int k, int count) = nullptr);

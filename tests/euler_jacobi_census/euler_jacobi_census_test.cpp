@@ -145,7 +145,6 @@ TEST(EulerJacobiCensus, ShortRangesEndWithTheirOwnCountAndMean)
     EXPECT_EQ(capture_stdout([] { run_euler_jacobi_census(3, 15); }),
               line(9, 3, 3, "*** EGALITE ***", "1.000") + line(15, 1, 4, "", "0.250") +
                   "\n\n Nombre de composites) 2\n Nombre cas d'\xC3\xA9galite = 0.625   phi/2");
-    EXPECT_EQ(current_n, 17);
     // 23 and 29 are prime and print nothing.
     EXPECT_EQ(capture_stdout([] { run_euler_jacobi_census(23, 29); }),
               line(25, 7, 10, "", "0.700") + line(27, 9, 9, "*** EGALITE ***", "1.000") +
@@ -187,6 +186,69 @@ TEST(EulerJacobiCensusAgreementCount, PrimesAgreeEverywhereCompositesByDefinitio
     EXPECT_EQ(agreement_count(341), 49);
     // 561 = 3 * 11 * 17, beyond the census: still the count by definition.
     EXPECT_EQ(agreement_count(561), agreements_by_definition(561));
+}
+
+// What compare_bases reports of each odd composite below 200, against the
+// definitions: the counted bases, those sharing a factor with n (symbol 0 and
+// n | i^((n-1)/2)), the first of these, and the first base that differs.
+TEST(EulerJacobiCensusAgreementCount, ReportedBasesFollowTheDefinitions)
+{
+    for (int n = 9; n < 200; n += 2) {
+        if (is_prime_by_trial_division(n))
+            continue;
+        census_bases wanted{n, 0, 0, 0, 0, 0, 0};
+        for (int i = 2; i < n; ++i) {
+            const int symbol = jacobi_by_factors(i, n);
+            const int power = power_mod(i, (n - 1) / 2, n);
+            if ((symbol + n) % n == power) {
+                ++wanted.count;
+                if (symbol == 0 && wanted.shared++ == 0)
+                    wanted.first_shared = i;
+            } else if (wanted.first_difference == 0) {
+                wanted = {n, wanted.count, wanted.shared, wanted.first_shared, i, symbol, power};
+            }
+        }
+        const census_bases got = compare_bases(n);
+        EXPECT_EQ(got.n, n);
+        EXPECT_EQ(got.count, wanted.count) << n;
+        EXPECT_EQ(got.shared, wanted.shared) << n;
+        EXPECT_EQ(got.first_shared, wanted.first_shared) << n;
+        EXPECT_EQ(got.first_difference, wanted.first_difference) << n;
+        EXPECT_EQ(got.difference_symbol, wanted.difference_symbol) << n;
+        EXPECT_EQ(got.difference_power, wanted.difference_power) << n;
+        // A composite always has a base that differs (Solovay-Strassen).
+        EXPECT_NE(got.first_difference, 0) << n;
+    }
+}
+
+// The census reports each step, in the order of its lines: the primes it
+// skips, each composite and then its count, the number of composites with
+// the range's end, and the mean; with no report it prints the same.
+TEST(EulerJacobiCensus, ReportsEachStepInOrder)
+{
+    std::vector<std::string> steps;
+    const census_report report{
+        &steps,
+        [](void* c, int n) { static_cast<std::vector<std::string>*>(c)->push_back("prime " + std::to_string(n)); },
+        [](void* c, int n) { static_cast<std::vector<std::string>*>(c)->push_back("composite " + std::to_string(n)); },
+        [](void* c, const census_bases& b, int half) {
+            static_cast<std::vector<std::string>*>(c)->push_back("count " + std::to_string(b.n) + " " +
+                                                                 std::to_string(b.count) + " " + std::to_string(half));
+        },
+        [](void* c, int composites, int primes, int first, int last) {
+            static_cast<std::vector<std::string>*>(c)->push_back("composites " + std::to_string(composites) + " " +
+                                                                 std::to_string(primes) + " " + std::to_string(first) +
+                                                                 " " + std::to_string(last));
+        },
+        [](void* c, int composites) {
+            static_cast<std::vector<std::string>*>(c)->push_back("mean " + std::to_string(composites));
+        },
+    };
+    const std::string told = capture_stdout([&] { census(3, 16, &report); });
+    EXPECT_EQ(told, capture_stdout([] { census(3, 16, nullptr); }));
+    EXPECT_EQ(steps, (std::vector<std::string>{"prime 3", "prime 5", "prime 7", "composite 9", "count 9 3 3",
+                                               "prime 11", "prime 13", "composite 15", "count 15 1 4",
+                                               "composites 2 5 3 15", "mean 2"}));
 }
 
 // The least limit is the first odd composite plus one: its census has one

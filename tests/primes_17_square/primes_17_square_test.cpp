@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,45 @@ TEST(Primes17Square, OtherNumbers)
         ASSERT_TRUE(out.starts_with(header)) << out;
         EXPECT_EQ(numbers_of(out.substr(header.size())), odd_primes_where(500, c.number, c.rule)) << c.number;
     }
+}
+
+// What the listing reports, against a search for squares: the odd primes
+// examined, those listed and the first, once the list is printed; a limit
+// beyond the table is reported with the table's size instead. The printed
+// output is the same with no report.
+TEST(Primes17Square, ReportsItsListOrTheTableTooSmall)
+{
+    struct told {
+        std::vector<primes_list> lists;
+        std::vector<std::pair<int, std::size_t>> beyond;
+    } seen;
+    const primes_report report{
+        &seen,
+        [](void* c, int limit, std::size_t size) { static_cast<told*>(c)->beyond.emplace_back(limit, size); },
+        [](void* c, const primes_list& list) { static_cast<told*>(c)->lists.push_back(list); },
+    };
+    for (const int number : {0, 4, 6, 17}) {
+        for (const int limit : {0, 2, 3, 30, 100}) {
+            seen.lists.clear();
+            std::array<int, 1000> reported{};
+            std::array<int, 1000> plain{};
+            EXPECT_EQ(capture_stdout([&] { list_primes(reported, number, limit, &report); }),
+                      capture_stdout([&] { list_primes(plain, number, limit, nullptr); }));
+            ASSERT_EQ(seen.lists.size(), 1u);
+            const primes_list& list = seen.lists[0];
+            const std::vector<int> listed = odd_primes_where(limit, 0, [&](int p) { return nonzero_square(number, p); });
+            EXPECT_EQ(list.number, number);
+            EXPECT_EQ(list.limit, limit);
+            EXPECT_EQ(list.examined, static_cast<int>(odd_primes_where(limit, 0, [](int) { return true; }).size()));
+            EXPECT_EQ(list.listed, static_cast<int>(listed.size())) << number << " " << limit;
+            EXPECT_EQ(list.first_listed, listed.empty() ? 0 : listed[0]) << number << " " << limit;
+        }
+    }
+    std::array<int, 10> small{};
+    seen.lists.clear();
+    capture_stdout([&] { list_primes(small, 17, 10, &report); });
+    EXPECT_TRUE(seen.lists.empty());
+    EXPECT_EQ(seen.beyond, (std::vector<std::pair<int, std::size_t>>{{10, 10}}));
 }
 
 TEST(Primes17Square, SmallLimits)

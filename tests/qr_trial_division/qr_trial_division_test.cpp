@@ -155,6 +155,55 @@ TEST(QrTrialDivision, The48TrialDivisorsBelow549)
     EXPECT_EQ(table[1], 0);
 }
 
+// What the division reports of each odd n from 1 to 401, against the
+// mathematics computed apart: no x in [1, n) with x^2 mod n = 15 (so every
+// n <= 15), else a factor 3 or 5, else its line: its least root, the bound
+// floor(sqrt(n)) + 1, its trial divisors and its least factor, or prime. The
+// range's end comes last; the printed output is the same with no report.
+TEST(QrTrialDivision, ReportsEveryOddNumberAndTheEnd)
+{
+    struct told {
+        std::vector<qr_number> numbers;
+        int ends = 0;
+        bool printed = false;
+    } seen;
+    const qr_report report{
+        &seen,
+        [](void* c, const qr_number& step) { static_cast<told*>(c)->numbers.push_back(step); },
+        [](void* c, int first, int last, bool printed) {
+            EXPECT_EQ(first, 1);
+            EXPECT_EQ(last, 401);
+            ++static_cast<told*>(c)->ends;
+            static_cast<told*>(c)->printed = printed;
+        },
+    };
+    const std::string plain = run(1, 401);
+    EXPECT_EQ(capture_stdout([&] { trial_division(table, 1, 401, &report); }), plain);
+    EXPECT_EQ(seen.ends, 1);
+    EXPECT_TRUE(seen.printed);
+    ASSERT_EQ(seen.numbers.size(), 201u);
+    for (int n = 1; n <= 401; n += 2) {
+        const qr_number& step = seen.numbers[static_cast<std::size_t>(n / 2)];
+        EXPECT_EQ(step.n, n);
+        int root = -1;
+        for (int x = 1; x < n && root < 0; ++x)
+            if (static_cast<long long>(x) * x % n == 15)
+                root = x;
+        EXPECT_EQ(step.root, root) << n;
+        if (root < 0) {
+            EXPECT_EQ(step.outcome, qr_outcome::no_root) << n;
+        } else if (n % 3 == 0 || n % 5 == 0) {
+            EXPECT_EQ(step.outcome, qr_outcome::factor_3_or_5) << n;
+        } else {
+            const int divisor = least_factor_by_trial_division(n);
+            EXPECT_EQ(step.outcome, divisor == n ? qr_outcome::prime : qr_outcome::divided) << n;
+            EXPECT_EQ(step.divisor, divisor == n ? 0 : divisor) << n;
+            EXPECT_EQ(step.limit, square_root_floor(n) + 1) << n;
+            EXPECT_EQ(step.candidates, trial_divisors_by_search(n)) << n;
+        }
+    }
+}
+
 TEST(QrTrialDivisionSquareRootOf15, SmallModuli)
 {
     for (int n = -3; n <= 16; ++n)

@@ -296,6 +296,23 @@ TEST_F(SelfAvoidingWalks, DrawsTwoPagesThenPrintsTheCount)
     EXPECT_EQ(written_at_wait, (std::vector<std::string>{"", expected_transcript("self_avoiding_walks")}));
 }
 
+// The count is handed to its report once, right after it is printed and
+// before the final wait, with the walks' length and number.
+TEST_F(SelfAvoidingWalks, ReportsTheCountItPrints)
+{
+    static std::vector<std::string> told;
+    told.clear();
+    int status = -1;
+    capture_stdout([&status] {
+        status = run_self_avoiding_walks(six_steps, record_figure, record_page, no_announcement, [](int k, int count) {
+            told.push_back(std::to_string(k) + " " + std::to_string(count) + " after " +
+                           std::to_string(written_at_wait.size()) + " waits");
+        });
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(told, (std::vector<std::string>{"6 195 after 1 waits"}));
+}
+
 TEST_F(SelfAvoidingWalks, DrawsEachWalkAtItsAnchorInOrder)
 {
     int status = -1;

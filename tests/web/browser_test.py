@@ -1096,8 +1096,8 @@ def explained_galleries(page, base):
         native_out = native_explained(name, arguments)
         prefix = explanation_prefix(name)
         lines = [line[len(prefix):] for line in native_out.split('\n') if line.startswith(prefix)]
-        plain = ''.join(line + '\n' for line in native_out.split('\n')[:-1] if not line.startswith(prefix))
-        plain += native_out.split('\n')[-1]
+        # The output may end on an explanation, that of the gallery's last line.
+        plain = '\n'.join(line for line in native_out.split('\n') if not line.startswith(prefix))
         page.driver.get(address(base, name, pairs + [('explain', '1')]))
         captions = []
         page.wait_state('waiting', LOAD_SECONDS, page=1)
