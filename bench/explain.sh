@@ -28,23 +28,11 @@ for tool in hyperfine python3; do
     fi
 done
 
-# The costliest accepted instance of each program: the slowest cases of its
-# argument table (tests/<program>/<program>.arguments) and the work bounds its
-# header states, timed against each other where there are several.
-declare -A costliest=(
-    [sqrt_tonelli]='6265 40961'            # 40961 = 5 · 2^13 + 1: 13 halvings of the order, the most passes
-    [sqrt_halving_small]='6265 40961'      # the same prime: 12 halvings
-    [sqrt_halving_sieved]='12288 1469'     # the prime chosen is 12289 = 3 · 2^12 + 1: 12 halvings, the most below 40000
-    [sqrt_halving_large]='58295 65521'     # the largest prime, every product guarded
-    [sqrt_search]='2 100000000'            # no root: every candidate below 10^8 tried
-    [sqrt_pow2]='-2147483647 15'           # every k up to 15, the largest |a|
-    [hensel_pow7]='2 7 11'                 # 7^11 with products in 64 bits, the slowest case of its table
-    [residues_133]='1497'                  # 3 · 499: 996 units, the largest exchange sort
-    [jacobi_trace]='3 2147483647'          # 2^31 − 1 reduced modulo 3 by subtractions
-    [euler_jacobi_census]='1200'           # the work bound, growing as the cube of the limit
-    [primes_17_square]='22000 999'         # the largest a and limit: 8e8 subtractions
-    [qr_trial_division]='996999 998000'    # the sum of the n examined at its bound, 5e8
-)
+# The costliest accepted instance of each program is its tests' own,
+# tests/<program>/<program>.bench: its one line that is not a comment.
+costliest() {
+    { grep -v '^#' "tests/$1/$1.bench" 2>/dev/null || true; } | head -n 1
+}
 
 scripts/setup.sh bench
 . bench/common.sh
@@ -75,9 +63,9 @@ printf '\n%-20s %-15s %11s %11s %11s %9s  %s\n' program instance baseline plain 
 failed=0
 for name in $(catalogue_names console); do
     binary=build/release/programs/$name/$name
-    instance=${costliest[$name]:-}
+    instance=$(costliest "$name")
     if [ -z "$instance" ] || [ ! -x "$binary" ]; then
-        printf '%-20s %s\n' "$name" '(not built, or no costliest instance in bench/explain.sh)'
+        printf '%-20s %s\n' "$name" "(not built, or no instance in tests/$name/$name.bench)"
         failed=1
         continue
     fi

@@ -5,7 +5,8 @@ tab-separated: name, kind (console or gallery), what it computes. A program's
 descriptor is what `<program> --parameters` prints: one record a line, its
 fields tab-separated, the first naming the record:
     program NAME / kind KIND / usage SYNOPSIS /
-    parameter NAME DEFAULT LEAST MOST MEANING (one per parameter, in order) /
+    parameter NAME DEFAULT LEAST MOST MEANING ENGLISH (one per parameter, in
+    order; its meaning in French, as --help prints it, then in English) /
     conditions TEXT / window WIDTH HEIGHT (galleries only) / about TEXT /
     option FLAG MEANING (one per switch the program also takes, as --explain) /
     explanation PREFIX (the mark that begins each line --explain adds)
@@ -23,7 +24,7 @@ KINDS = ('console', 'gallery')
 DESCRIPTOR_SECONDS = 10  # a program prints its descriptor at once
 
 Program = collections.namedtuple('Program', 'name kind description')
-Parameter = collections.namedtuple('Parameter', 'name default least most meaning')
+Parameter = collections.namedtuple('Parameter', 'name default least most meaning english')
 Option = collections.namedtuple('Option', 'flag meaning')
 Descriptor = collections.namedtuple('Descriptor',
                                     'program kind usage parameters conditions window about options explanation')
@@ -85,7 +86,7 @@ def descriptor(program):
 
 INTEGER = re.compile(r'-?(0|[1-9][0-9]*)')
 # Each record: how many fields follow its name, and whether it may repeat.
-RECORDS = {'program': (1, False), 'kind': (1, False), 'usage': (1, False), 'parameter': (5, True),
+RECORDS = {'program': (1, False), 'kind': (1, False), 'usage': (1, False), 'parameter': (6, True),
            'conditions': (1, False), 'window': (2, False), 'about': (1, False), 'option': (2, True),
            'explanation': (1, False)}
 
@@ -116,14 +117,14 @@ def parse_descriptor(text, source):
     if bool(seen['window']) != (kind == 'gallery'):
         raise Malformed(f'{source}: a window record belongs to a gallery, and a gallery has one')
     parameters = []
-    for parameter, default, least, most, meaning in seen['parameter']:
+    for parameter, default, least, most, meaning, english in seen['parameter']:
         if not all(INTEGER.fullmatch(value) for value in (default, least, most)):
             raise Malformed(f'{source}: parameter {parameter}: {default}, {least}, {most} are not all integers')
         if not int(least) <= int(default) <= int(most):
             raise Malformed(f'{source}: parameter {parameter}: its default {default} lies outside {least} … {most}')
         if parameter in (p.name for p in parameters):
             raise Malformed(f'{source}: parameter {parameter} twice')
-        parameters.append(Parameter(parameter, default, least, most, meaning))
+        parameters.append(Parameter(parameter, default, least, most, meaning, english))
     options = []
     for flag, meaning in seen['option']:
         if not flag.startswith('--') or flag in (o.flag for o in options):

@@ -2,20 +2,24 @@
 # Writes a program's man page, in man(7) troff, from what the program says of
 # itself: its descriptor (PROGRAM --parameters: name, kind, usage, parameters
 # with their ranges and defaults, conditions, window, about text, options)
-# and the one-line DESCRIPTION of the catalogue.
-#   man_page.sh PROGRAM DESCRIPTION VERSION OUTPUT
+# and the one-line DESCRIPTION of the catalogue, dated DATE (YYYY-MM-DD),
+# its SEE ALSO naming the suite's OTHER pages.
+#   man_page.sh PROGRAM DESCRIPTION VERSION DATE OUTPUT [OTHER...]
 # The descriptor is data: every text of it is escaped for troff (backslashes,
-# hyphens, a leading '.' or '\''). The page is UTF-8, as Debian's man pages
-# are, and says so on its first line, which preconv and man read; so the
-# NAME line reaches the whatis database as written. A descriptor that is not
-# what the program should print (a malformed record, a text that is not
-# UTF-8) fails the build, with no page written.
+# hyphens, a leading '.' or '\''). The page is ASCII: every other character
+# is written as troff's escape of its code point, \[uXXXX], so that groff
+# reads it in any locale with no preprocessor; the NAME line, which the
+# whatis database reads without troff, spells its few signs in ASCII. A
+# descriptor that is not what the program should print (a malformed record,
+# a text that is not UTF-8) fails the build, with no page written.
 set -eu
-if [ $# -ne 4 ]; then
-    echo "usage: man_page.sh PROGRAM DESCRIPTION VERSION OUTPUT" >&2
+if [ $# -lt 5 ]; then
+    echo "usage: man_page.sh PROGRAM DESCRIPTION VERSION DATE OUTPUT [OTHER...]" >&2
     exit 2
 fi
-program=$1 description=$2 version=$3 output=$4
+program=$1 description=$2 version=$3 date=$4 output=$5
+shift 5
+others="$*"
 name=${program##*/}
 partial=$output.partial
 descriptor=$output.parameters
@@ -28,7 +32,8 @@ if ! "$program" --parameters </dev/null >"$descriptor"; then
 fi
 
 # Byte by byte (LC_ALL=C: awk's strings are bytes, whichever awk it is).
-LC_ALL=C awk -F '\t' -v name="$name" -v description="$description" -v version="$version" '
+LC_ALL=C awk -F '\t' -v name="$name" -v description="$description" -v version="$version" -v date="$date" \
+    -v others="$others" '
 function fail(message) {
     where = reading ? sprintf(", line %d", NR) : ""
     printf "man_page.sh: %s --parameters%s: %s\n", name, where, message >"/dev/stderr"
@@ -37,8 +42,9 @@ function fail(message) {
 }
 function integer(text) { return text ~ /^-?[0-9]+$/ }
 
-# Text for a troff text line: backslash as \e, hyphen as \-, UTF-8 as it is
-# once checked; a control character or a malformed sequence is refused.
+# Text for a troff text line: backslash as \e, hyphen as \-, a character
+# outside ASCII as \[uXXXX] once its UTF-8 is checked; a control character or
+# a malformed sequence is refused.
 function troff(text,    out, i, n, c, b, length_, code, k) {
     out = ""
     n = length(text)
@@ -63,7 +69,7 @@ function troff(text,    out, i, n, c, b, length_, code, k) {
             if (code < 128 || (length_ == 3 && code < 2048) || (length_ == 4 && code < 65536) ||
                 code > 1114111 || (code >= 55296 && code < 57344))
                 fail("a text that is not UTF-8")
-            out = out substr(text, i, length_)
+            out = out sprintf("\\[u%04X]", code)
             i += length_ - 1
         }
     }
@@ -79,6 +85,16 @@ function line(text,    out) {
 function texts(first,    i) {
     for (i = first; i <= NF; i++) troff($i)
 }
+# The NAME line in ASCII, for the whatis database: the signs the
+# descriptions use, each as it is typed; any other character is refused.
+function ascii(text,    out) {
+    out = text
+    gsub(/\342\200\246/, "...", out)
+    gsub(/\303\227/, "x", out)
+    gsub(/\342\200\223|\342\210\222/, "-", out)
+    if (out ~ /[\200-\377]/) fail("the description has a character that the NAME line cannot spell in ASCII")
+    return troff(out)
+}
 function once(record) {
     if (record in seen) fail("a second " record " record")
     seen[record] = 1
@@ -92,6 +108,10 @@ function example(command, meaning) {
 BEGIN {
     for (i = 1; i < 256; i++) byte[sprintf("%c", i)] = i
     if (name !~ /^[a-z][a-z0-9_]*$/) fail("the program name " name " is not a plain word")
+    if (date !~ /^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$/) fail("the date " date " is not YYYY-MM-DD")
+    seen_also = split(others, also, " ")
+    for (i = 1; i <= seen_also; i++)
+        if (also[i] !~ /^[a-z][a-z0-9_]*$/ || also[i] == name) fail("the other page " also[i] " is not another program")
     parameters = 0
     options = 0
     reading = 1
@@ -115,11 +135,11 @@ $1 == "usage" {
     next
 }
 $1 == "parameter" {
-    if (NF != 6) fail("a parameter record has " NF - 1 " fields, not 5")
+    if (NF != 7) fail("a parameter record has " NF - 1 " fields, not 6")
     if ($2 !~ /^[a-z][a-z0-9_]*$/) fail("a parameter name is not a plain word")
     if (!integer($3) || !integer($4) || !integer($5)) fail("parameter " $2 ": a bound or default is not an integer")
     if (!($4 + 0 <= $3 + 0 && $3 + 0 <= $5 + 0)) fail("parameter " $2 ": its default lies outside its range")
-    if ($6 == "") fail("parameter " $2 " has no meaning")
+    if ($6 == "" || $7 == "") fail("parameter " $2 " has no meaning")
     texts(6)
     for (i = 1; i <= parameters; i++)
         if (parameter_name[i] == $2) fail("parameter " $2 " twice")
@@ -128,7 +148,7 @@ $1 == "parameter" {
     parameter_default[parameters] = $3
     parameter_least[parameters] = $4
     parameter_most[parameters] = $5
-    parameter_meaning[parameters] = $6
+    parameter_meaning[parameters] = $7
     next
 }
 $1 == "conditions" {
@@ -148,7 +168,7 @@ $1 == "window" {
 $1 == "option" {
     if (NF != 3) fail("an option record has " NF - 1 " fields, not 2")
     if ($2 !~ /^--[a-z][a-z-]*$/) fail("an option that is not a --word")
-    if ($2 == "--help" || $2 == "--parameters") fail("the option " $2 ", which every program has")
+    if ($2 == "--help" || $2 == "--parameters" || $2 == "--version") fail("the option " $2 ", which every program has")
     if ($3 == "") fail("the option " $2 " has no meaning")
     texts(3)
     for (i = 1; i <= options; i++)
@@ -187,11 +207,10 @@ END {
         named = named " " parameter_name[parameters + 1 - i] "=" parameter_default[parameters + 1 - i]
     }
 
-    print ".\\\" -*- coding: UTF-8 -*-"
     print ".\\\" The man page of " name ", written by scripts/man_page.sh from " name " \\-\\-parameters."
-    print ".TH " toupper(name) " 1 \"\" \"residues\\-and\\-walks " troff(version) "\" \"Residues and walks\""
+    print ".TH " toupper(name) " 1 " date " \"residues\\-and\\-walks " troff(version) "\" \"Residues and walks\""
     print ".SH NAME"
-    print name " \\- " troff(description)
+    print name " \\- " ascii(description)
 
     print ".SH SYNOPSIS"
     words = split(substr(usage, length(name) + 2), word, " ")
@@ -221,6 +240,8 @@ END {
     print "\\fB" name " \\-\\-help\\fR"
     print ".br"
     print "\\fB" name " \\-\\-parameters\\fR"
+    print ".br"
+    print "\\fB" name " \\-\\-version\\fR"
 
     print ".SH DESCRIPTION"
     print line(about)
@@ -245,9 +266,6 @@ END {
         print "of the method is refused before any computation, with one line on standard error"
         print "naming it, and exit status 2."
         print ".SH PARAMETERS"
-        print "Each meaning is the one"
-        print ".B \\-\\-help"
-        print "prints, in French."
         for (i = 1; i <= parameters; i++) {
             print ".TP"
             print "\\fI" parameter_name[i] "\\fR, from " troff(parameter_least[i]) " to " troff(parameter_most[i]) \
@@ -269,10 +287,13 @@ END {
     }
 
     print ".SH OPTIONS"
-    print "\\fB\\-\\-help\\fR and \\fB\\-\\-parameters\\fR are each taken alone: with any other"
-    print "argument they are refused, with exit status 2."
+    print "\\fB\\-\\-help\\fR, \\fB\\-\\-parameters\\fR and \\fB\\-\\-version\\fR are each taken alone: with any"
+    print "other argument they are refused, with exit status 2."
     if (options > 0)
         print "The other options go with any instance, before or after its values."
+    print "An option the program does not know is refused by its name, with exit status 2."
+    print ".PP"
+    print "\\fB\\-\\-\\fR ends the options: every argument after it is a value, even one that begins with \\fB\\-\\fR."
     print ".TP"
     print "\\fB\\-h\\fR, \\fB\\-\\-help\\fR"
     if (parameters > 0)
@@ -284,6 +305,9 @@ END {
     print "Prints the same for machines, one tab\\-separated record per line (program, kind,"
     print "usage, parameters, conditions, window, about, options), then exits; this page is written"
     print "from it."
+    print ".TP"
+    print "\\fB\\-\\-version\\fR"
+    print "Prints the program\047s name, the suite\047s and its version, then exits."
     for (i = 1; i <= options; i++) {
         print ".TP"
         print "\\fB" troff(option_flag[i]) "\\fR"
@@ -307,9 +331,9 @@ END {
     print ".TP"
     print ".B 0"
     if (kind == "console")
-        print "The transcript was written whole (and after \\fB\\-\\-help\\fR or \\fB\\-\\-parameters\\fR)."
+        print "The transcript was written whole (and after \\fB\\-\\-help\\fR, \\fB\\-\\-parameters\\fR or \\fB\\-\\-version\\fR)."
     else
-        print "Every page was shown (and after \\fB\\-\\-help\\fR or \\fB\\-\\-parameters\\fR)."
+        print "Every page was shown (and after \\fB\\-\\-help\\fR, \\fB\\-\\-parameters\\fR or \\fB\\-\\-version\\fR)."
     print ".TP"
     print ".B 1"
     if (kind == "console")
@@ -339,6 +363,13 @@ END {
     if (kind == "console")
         example(name " </dev/null >transcript.txt", "The transcript in a file, the pause answered by the end of the input.")
     example(name " --help", "Its usage and parameters.")
+
+    if (seen_also > 0) {
+        print ".SH SEE ALSO"
+        print "The other programs of the suite:"
+        for (i = 1; i <= seen_also; i++)
+            print ".BR \\%" also[i] " (1)" (i < seen_also ? "," : "")
+    }
 }
 ' "$descriptor" >"$partial"
 mv "$partial" "$output"

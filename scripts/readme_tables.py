@@ -4,7 +4,8 @@ programs' descriptors (`<program> --parameters` of a native build):
 - "The programs": each program of the catalogue, in its order, and what it
   computes (the catalogue's description);
 - "Your own instances": each program that takes parameters, with its usage,
-  its parameters in order with their ranges and defaults, and its conditions.
+  its parameters in order with their ranges, defaults and meanings in
+  English, and its conditions.
 
     readme_tables.py BUILD_DIR [README]          checks README (default README.md):
                                                  each wrong or missing line is named, exit 1
@@ -20,7 +21,7 @@ import catalogue  # noqa: E402
 # Each table: the section it is the first table of, and its header.
 PROGRAMS = ('## The programs', ['| Program | What it computes |', '|---|---|'])
 INSTANCES = ('## Your own instances',
-             ['| Program | Usage | Parameters, range (default) | Conditions |', '|---|---|---|---|'])
+             ['| Program | Usage | Parameters: range (default): meaning | Conditions |', '|---|---|---|---|'])
 
 
 class Failure(Exception):
@@ -45,7 +46,7 @@ def instance_rows(descriptors):
     for d in descriptors:
         if not d.parameters:
             continue
-        parameters = ', '.join(f'`{p.name}` {p.least} … {p.most} ({p.default})' for p in d.parameters)
+        parameters = '; '.join(f'`{p.name}` {p.least} … {p.most} ({p.default}): {p.english}' for p in d.parameters)
         rows.append(row([f'`{d.program}`', f'`{cell(d.usage)}`', cell(parameters), cell(d.conditions)]))
     return rows
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs, only those that are missing.
 #   scripts/setup.sh run    what building and running the programs needs
+#   scripts/setup.sh package  that, and what installing and packaging them needs
 #   scripts/setup.sh test   that, and what the tests need
 #   scripts/setup.sh bench  that, and what bench/run.sh measures with
 #   scripts/setup.sh web    what building the web edition needs
@@ -12,6 +13,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 run_packages=(cmake g++ make pkg-config libsdl1.2-compat-dev)
+# Git for the date of the last commit (the pages' and the packages' files),
+# dpkg-buildflags (dpkg-dev) for Debian's hardening, dpkg-shlibdeps (the
+# same) and file for cpack.
+package_packages=(git dpkg-dev file)
 # Emscripten and Python for the web edition.
 web_packages=(cmake make emscripten python3)
 # GoogleTest for the unit tests, Xvfb, xdotool, xwd, xlogo, ImageMagick and
@@ -20,18 +25,19 @@ web_packages=(cmake make emscripten python3)
 # transcript and the terminal tests of the pause, clang and its sanitizer
 # runtime for the sanitizer build; the web edition, and
 # Chromium, its driver and Selenium for its browser test; man, groff and
-# lexgrog for the man pages, dpkg-shlibdeps for the Debian package.
-test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3 clang libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium man-db dpkg-dev)
+# lexgrog for the man pages, lintian for the Debian packages.
+test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3 clang libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium man-db lintian)
 # hyperfine for the median wall times, GNU time for the peak memory.
 bench_packages=(hyperfine time)
 
 case ${1:-run} in
 run) wanted=("${run_packages[@]}") ;;
-test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-bench) wanted=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
+package) wanted=("${run_packages[@]}" "${package_packages[@]}") ;;
+test) wanted=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+bench) wanted=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
 web) wanted=("${web_packages[@]}") ;;
 *)
-    echo "usage: scripts/setup.sh run|test|bench|web" >&2
+    echo "usage: scripts/setup.sh run|package|test|bench|web" >&2
     exit 2
     ;;
 esac

@@ -8,6 +8,7 @@ itself passes, and a README without the section fails with one line.
     readme_tables_test.py SOURCE_DIR BUILD_DIR
 """
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -42,12 +43,18 @@ def most_plus_one(parameters):
 
 
 def last_default_changed(parameters):
-    head, default = parameters.rsplit('(', 1)
-    return f'{head}({int(default.rstrip(")")) + 1})'
+    # "… (9961): the number …": the last parameter's default, one more
+    head, default, tail = re.match(r'(.*\()(-?[0-9]+)(\): [^;]*)$', parameters).groups()
+    return f'{head}{int(default) + 1}{tail}'
+
+
+def meaning_changed(parameters):
+    head, meaning = parameters.rsplit('): ', 1)
+    return f'{head}): {meaning} twice'
 
 
 def drop_last_parameter(parameters):
-    kept = parameters.rsplit(', `', 1)[0]
+    kept = parameters.rsplit('; `', 1)[0]
     assert kept != parameters, 'the row has one parameter'
     return kept
 
@@ -59,7 +66,7 @@ def remove_last_row(lines):
 
 def add_row(lines):
     first, last = readme_tables.table_span(lines, INSTANCES)
-    lines.insert(last, '| `sqrt_cube` | `sqrt_cube [a p]` | `a` 1 … 9 (2) | none beyond the ranges |')
+    lines.insert(last, '| `sqrt_cube` | `sqrt_cube [a p]` | `a` 1 … 9 (2): the number | none beyond the ranges |')
 
 
 def swap_first_rows(lines):
@@ -77,9 +84,10 @@ def new_header(lines):
 CASES = [
     ('a nonsense condition', set_cell(INSTANCES, 0, 3, lambda text: 'the moon is full'), '{name}, Conditions:'),
     ('a condition dropped', set_cell(INSTANCES, 1, 3, lambda text: text.rsplit(',', 1)[0]), '{name}, Conditions:'),
-    ('a wrong range', set_cell(INSTANCES, 0, 2, most_plus_one), '{name}, Parameters, range (default):'),
-    ('a wrong default', set_cell(INSTANCES, -1, 2, last_default_changed), '{name}, Parameters, range (default):'),
-    ('a parameter dropped', set_cell(INSTANCES, 0, 2, drop_last_parameter), '{name}, Parameters, range (default):'),
+    ('a wrong range', set_cell(INSTANCES, 0, 2, most_plus_one), '{name}, Parameters: range (default): meaning:'),
+    ('a wrong default', set_cell(INSTANCES, -1, 2, last_default_changed), '{name}, Parameters: range (default): meaning:'),
+    ('a wrong meaning', set_cell(INSTANCES, 3, 2, meaning_changed), '{name}, Parameters: range (default): meaning:'),
+    ('a parameter dropped', set_cell(INSTANCES, 0, 2, drop_last_parameter), '{name}, Parameters: range (default): meaning:'),
     ('a wrong usage', set_cell(INSTANCES, 2, 1, lambda text: text.replace('[', '[x ')), '{name}, Usage:'),
     ('a wrong description', set_cell(PROGRAMS, 0, 1, lambda text: text + ', twice'), '{name}, What it computes:'),
     ('a gallery\'s description', set_cell(PROGRAMS, -1, 1, lambda text: text.replace('a', 'o', 1)),

@@ -3,11 +3,11 @@
 # cell, against the catalogue and the programs' descriptors (`--parameters`),
 # by scripts/readme_tables.py; and its transcript excerpt, byte for byte,
 # against the expected transcript of sqrt_halving_small.
-#   readme_test.sh SOURCE-DIR BUILD-DIR
+#   readme_test.sh SOURCE-DIR BUILD-DIR PYTHON
 set -u
-root=$1 build=$2
+root=$1 build=$2 python=$3
 status=0
-python3 "$root/scripts/readme_tables.py" "$build" "$root/README.md" || status=1
+"$python" "$root/scripts/readme_tables.py" "$build" "$root/README.md" || status=1
 
 excerpt=$(mktemp)
 trap 'rm -f "$excerpt"' EXIT

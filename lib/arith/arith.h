@@ -6,6 +6,7 @@
 // Nothing here prints.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -89,7 +90,17 @@ int mod_inverse(int a, int m);
 // none (also for m <= 1, which leaves no candidate). a is compared as given,
 // not reduced modulo m first, and 0 is no candidate. Each square is exact in
 // 64 bits for any int m; the work is up to m - 1 squares and remainders.
-int smallest_square_root(int a, int m);
+// Inline: it is the hot loop of qr_trial_division, where the compiler
+// specialises it to its a = 15.
+inline int smallest_square_root(int a, int m)
+{
+    // i * i fits in 32 bits only while m <= 46341; the 64-bit i keeps the
+    // square exact for every int modulus.
+    for (std::int64_t i = 1; i < m; ++i)
+        if (i * i % m == a)
+            return static_cast<int>(i);
+    return -1;
+}
 
 // One halving of the exponent-halving method, as halving_root reports it:
 // from the line before (its exponents and its product), both exponents

@@ -1,6 +1,5 @@
-// Primality, factorisation, Euler's totient, modular inverses and the search
-// for a square root: the divisibility facts the programs' checks and surveys use.
-#include <cstdint>
+// Primality, factorisation, Euler's totient and modular inverses: the
+// divisibility facts the programs' checks and surveys use.
 
 #include "arith/arith.h"
 
@@ -72,16 +71,6 @@ int mod_inverse(int a, int m)
     while (s < 0)
         s += m;
     return s;
-}
-
-int smallest_square_root(int a, int m)
-{
-    // i * i fits in 32 bits only while m <= 46341; the 64-bit square keeps
-    // the search exact for every int modulus.
-    for (int i = 1; i < m; ++i)
-        if (static_cast<std::int64_t>(i) * i % m == a)
-            return i;
-    return -1;
 }
 
 } // namespace arith

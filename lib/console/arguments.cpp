@@ -47,12 +47,17 @@ std::string usage(const descriptor& program)
     return text;
 }
 
+// The options every program has, after its own lines in --help.
+constexpr const char* closing_help = "Avec --version, le nom du programme et sa version.\n"
+                                     "Apres --, tout argument est une valeur, meme -5.\n";
+
 void print_help(const descriptor& program)
 {
     std::printf("usage: %s\n", usage(program).c_str());
     const char* explained = program.kind == program_kind::gallery ? "chaque page est suivie" : "chaque ligne est suivie";
     if (program.parameters.empty()) {
         std::printf("\nAvec --explain, %s de son explication (en anglais).\n", explained);
+        std::printf("%s", closing_help);
         return;
     }
     std::printf("       %s", program.name);
@@ -65,6 +70,7 @@ void print_help(const descriptor& program)
     std::printf("\nConditions: %s\n", program.conditions);
     std::printf("\nSans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n");
     std::printf("Avec --explain, %s de son explication (en anglais).\n", explained);
+    std::printf("%s", closing_help);
 }
 
 // The about text on one line: each run of blanks and line breaks becomes one blank.
@@ -91,7 +97,8 @@ void print_parameters(const descriptor& program)
     std::printf("kind\t%s\n", program.kind == program_kind::gallery ? "gallery" : "console");
     std::printf("usage\t%s\n", usage(program).c_str());
     for (const parameter& p : program.parameters)
-        std::printf("parameter\t%s\t%d\t%d\t%d\t%s\n", p.name, p.value, p.least, p.most, p.meaning);
+        std::printf("parameter\t%s\t%d\t%d\t%d\t%s\t%s\n", p.name, p.value, p.least, p.most, p.meaning,
+                    p.english);
     std::printf("conditions\t%s\n", program.conditions);
     if (program.kind == program_kind::gallery)
         std::printf("window\t%d\t%d\n", program.window_width, program.window_height);
@@ -114,7 +121,14 @@ int index_of(std::span<const parameter> parameters, const std::string& name)
 bool is_flag(const char* argument)
 {
     return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0 ||
-           std::strcmp(argument, "--parameters") == 0;
+           std::strcmp(argument, "--parameters") == 0 || std::strcmp(argument, "--version") == 0;
+}
+
+// An option: a '-' followed by anything but a digit, so that "-5" stays a
+// value and "-" alone a value refused as not an integer.
+bool is_option(const char* argument)
+{
+    return argument[0] == '-' && argument[1] != '\0' && (argument[1] < '0' || argument[1] > '9');
 }
 
 } // namespace
@@ -150,34 +164,43 @@ int read_instance(const descriptor& program, int argc, const char* const argv[],
     const std::span<const parameter> parameters = program.parameters;
     for (std::size_t i = 0; i < parameters.size(); ++i)
         values[i] = parameters[i].value;
-    // --explain goes with any instance; the other arguments are the instance.
-    std::vector<const char*> kept = {argv[0]};
+    // The options come out first; what is left is the instance. "--" ends the
+    // options, so that "-- -5 7" gives a negative value without ambiguity.
+    std::vector<const char*> operands;
+    const char* flag = nullptr;
+    const char* unknown = nullptr;
+    bool options = true;
     for (int k = 1; k < argc; ++k) {
-        if (explain != nullptr && std::strcmp(argv[k], "--explain") == 0)
+        const char* argument = argv[k];
+        if (options && std::strcmp(argument, "--") == 0)
+            options = false;
+        else if (!options || !is_option(argument))
+            operands.push_back(argument);
+        else if (explain != nullptr && std::strcmp(argument, "--explain") == 0)
             *explain = true;
+        else if (is_flag(argument))
+            flag = flag == nullptr ? argument : flag;
         else
-            kept.push_back(argv[k]);
+            unknown = unknown == nullptr ? argument : unknown;
     }
-    if (explain != nullptr && *explain && kept.size() == 2 && is_flag(kept[1]))
-        return refuse(program.name, kept[1], "s'emploie seul, sans autre argument");
-    argc = static_cast<int>(kept.size());
-    argv = kept.data();
-    const int given = argc - 1;
-    for (int k = 1; k <= given; ++k) {
-        if (!is_flag(argv[k]))
-            continue;
-        if (given > 1)
-            return refuse(program.name, argv[k], "s'emploie seul, sans autre argument");
-        if (std::strcmp(argv[k], "--parameters") == 0)
+    if (flag != nullptr && argc > 2)
+        return refuse(program.name, flag, "s'emploie seul, sans autre argument");
+    if (unknown != nullptr)
+        return refuse(program.name, shown(unknown), "option inconnue (voir --help)");
+    if (flag != nullptr) {
+        if (std::strcmp(flag, "--parameters") == 0)
             print_parameters(program);
+        else if (std::strcmp(flag, "--version") == 0)
+            std::printf("%s (%s) %s\n", program.name, SUITE_PACKAGE, SUITE_VERSION);
         else
             print_help(program);
         return 0;
     }
+    const int given = static_cast<int>(operands.size());
     if (given == 0)
         return -1;
 
-    const bool named = std::strchr(argv[1], '=') != nullptr;
+    const bool named = std::strchr(operands[0], '=') != nullptr;
     if (!named && given != static_cast<int>(parameters.size())) {
         const std::string count = std::to_string(given) + (given == 1 ? " argument" : " arguments");
         if (parameters.empty())
@@ -187,13 +210,13 @@ int read_instance(const descriptor& program, int argc, const char* const argv[],
                           names(parameters) + "), ou des parametres nommes");
     }
     std::vector<bool> seen(parameters.size());
-    for (int k = 1; k <= given; ++k) {
-        const char* typed = argv[k];
+    for (int k = 0; k < given; ++k) {
+        const char* typed = operands[k];
         const char* equals = std::strchr(typed, '=');
         if ((equals != nullptr) != named)
             return refuse(program.name, shown(typed),
                           "les arguments sont tous nommes (nom=valeur) ou aucun ne l'est");
-        int index = k - 1;
+        int index = k;
         const char* text = typed;
         if (named) {
             index = index_of(parameters, std::string(typed, equals));

@@ -23,5 +23,5 @@ bool terminal_dims_text()
 void show_parameters(std::span<const console::parameter> parameters)
 {
     for (const console::parameter& p : parameters)
-        page_parameter(p.name, p.value, p.least, p.most, p.meaning);
+        page_parameter(p.name, p.value, p.least, p.most, p.meaning, p.english);
 }

@@ -20,6 +20,8 @@ struct parameter {
     int least;           // the range [least, most] where the method's
     int most;            // arithmetic is exact and its run is short
     const char* meaning; // one line for --help, in French
+    const char* english; // the same meaning in English, for the manual page,
+                         // the README and the web page's form
 };
 
 // A condition of the method that the values break: the parameter it names
@@ -59,6 +61,7 @@ struct field {
     int least;
     int most;
     const char* meaning;
+    const char* english;
 };
 
 // What a program's check says: the member whose value breaks a condition,
@@ -94,7 +97,8 @@ struct binding {
     static constexpr std::array<parameter, count> parameters = [] {
         std::array<parameter, count> table{};
         for (std::size_t i = 0; i < count; ++i)
-            table[i] = {Fields[i].name, Fields[i].value, Fields[i].least, Fields[i].most, Fields[i].meaning};
+            table[i] = {Fields[i].name,  Fields[i].value,   Fields[i].least,
+                        Fields[i].most,  Fields[i].meaning, Fields[i].english};
         return table;
     }();
 

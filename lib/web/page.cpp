@@ -14,8 +14,8 @@
 
 namespace {
 
-EM_JS(void, js_parameter, (const char* name, int value, int least, int most, const char* meaning), {
-    Module.page.parameter(UTF8ToString(name), value, least, most, UTF8ToString(meaning));
+EM_JS(void, js_parameter, (const char* name, int value, int least, int most, const char* meaning, const char* english), {
+    Module.page.parameter(UTF8ToString(name), value, least, most, UTF8ToString(meaning), UTF8ToString(english));
 });
 
 // One wait of either kind: a console program's pause (page 0), or a
@@ -37,9 +37,9 @@ EM_JS(void, js_wait, (int page, int pages, int figures), {
 
 } // namespace
 
-void page_parameter(const char* name, int value, int least, int most, const char* meaning)
+void page_parameter(const char* name, int value, int least, int most, const char* meaning, const char* english)
 {
-    js_parameter(name, value, least, most, meaning);
+    js_parameter(name, value, least, most, meaning, english);
 }
 
 void page_pause()

@@ -6,8 +6,8 @@
 #pragma once
 
 // One field of the program's instance form: a parameter's name, its default
-// value, its range and its meaning (one line, French).
-void page_parameter(const char* name, int value, int least, int most, const char* meaning);
+// value, its range and its meaning (one line, in French and in English).
+void page_parameter(const char* name, int value, int least, int most, const char* meaning, const char* english);
 
 // A console program's closing pause: returns once a deliberate key has been
 // pressed on the page after the pause began, or its Continue button clicked.

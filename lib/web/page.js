@@ -313,15 +313,15 @@ var Module = (function () {
   // form loads this page with the fields in its address, for the program's
   // checks (novalidate).
   const inputs = new Map();
-  function addField(name, value, least, most, meaning) {
+  // The label is in the site's language: the English meaning, not --help's.
+  function addField(name, value, least, most, meaning, english) {
     const row = document.createElement('div');
     row.className = 'field';
     const label = document.createElement('label');
     const code = document.createElement('code');
     code.textContent = name;
     const text = document.createElement('span');
-    text.lang = 'fr';
-    text.textContent = meaning;
+    text.textContent = english;
     label.append(code, ': ', text, ` (${least} … ${most})`);
     const input = document.createElement('input');
     input.type = 'text';

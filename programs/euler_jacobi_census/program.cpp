@@ -7,7 +7,8 @@ namespace {
 
 using instance = euler_jacobi_census_instance;
 constexpr std::array fields{
-    console::field<instance>{"limit", &instance::limit, 500, 10, CENSUS_LIMIT_MAX, "la borne (exclue) des N examines"},
+    console::field<instance>{"limit", &instance::limit, 500, 10, CENSUS_LIMIT_MAX, "la borne (exclue) des N examines",
+         "the bound (excluded) of the N examined"},
 };
 
 // The odd N from 3 to limit - 1.

@@ -12,9 +12,12 @@ namespace {
 
 using instance = hensel_pow7_instance;
 constexpr std::array fields{
-    console::field<instance>{"n", &instance::n, 2, 1, arith::PLAIN_FACTOR_MAX - 1, "le nombre dont on cherche les racines carrees"},
-    console::field<instance>{"p", &instance::p, 7, 3, arith::PLAIN_FACTOR_MAX, "le nombre premier impair dont on prend les puissances"},
-    console::field<instance>{"k", &instance::k, 8, 2, LAST_EXPONENT_MAX, "l'exposant de la derniere puissance p^k"},
+    console::field<instance>{"n", &instance::n, 2, 1, arith::PLAIN_FACTOR_MAX - 1, "le nombre dont on cherche les racines carrees",
+         "the number whose square roots are sought"},
+    console::field<instance>{"p", &instance::p, 7, 3, arith::PLAIN_FACTOR_MAX, "le nombre premier impair dont on prend les puissances",
+         "the odd prime whose powers are taken"},
+    console::field<instance>{"k", &instance::k, 8, 2, LAST_EXPONENT_MAX, "l'exposant de la derniere puissance p^k",
+         "the exponent of the last power p^k"},
 };
 
 // The instance: n, p, then the last exponent k (2, 7 and 8 compiled in). p is

@@ -9,8 +9,10 @@ namespace {
 
 using instance = jacobi_trace_instance;
 constexpr std::array fields{
-    console::field<instance>{"a", &instance::a, 70, INT_MIN, INT_MAX, "le numerateur"},
-    console::field<instance>{"b", &instance::b, 127, 3, INT_MAX, "le denominateur, impair"},
+    console::field<instance>{"a", &instance::a, 70, INT_MIN, INT_MAX, "le numerateur",
+         "the numerator"},
+    console::field<instance>{"b", &instance::b, 127, 3, INT_MAX, "le denominateur, impair",
+         "the denominator, odd"},
 };
 
 // The instance: a, then b (70 and 127 compiled in). The reduction only adds,

@@ -15,8 +15,10 @@ namespace {
 
 using instance = lattice_paths_instance;
 constexpr std::array fields{
-    console::field<instance>{"m", &instance::m, 4, 1, SIDE_MAX, "la largeur de la grille, en cases (pas a droite)"},
-    console::field<instance>{"n", &instance::n, 4, 1, SIDE_MAX, "la hauteur de la grille, en cases (pas vers le haut)"},
+    console::field<instance>{"m", &instance::m, 4, 1, SIDE_MAX, "la largeur de la grille, en cases (pas a droite)",
+         "the width of the grid, in cells (steps right)"},
+    console::field<instance>{"n", &instance::n, 4, 1, SIDE_MAX, "la hauteur de la grille, en cases (pas vers le haut)",
+         "the height of the grid, in cells (steps up)"},
 };
 
 console::objection<instance> check(const instance& x)

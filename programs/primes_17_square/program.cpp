@@ -8,8 +8,10 @@ namespace {
 
 using instance = primes_17_square_instance;
 constexpr std::array fields{
-    console::field<instance>{"a", &instance::a, 17, 0, PRIMES_A_MAX, "le nombre dont on cherche les modules ou il est un carre"},
-    console::field<instance>{"limit", &instance::limit, 100, 0, PRIME_TABLE_SIZE - 1, "la borne des nombres premiers p examines"},
+    console::field<instance>{"a", &instance::a, 17, 0, PRIMES_A_MAX, "le nombre dont on cherche les modules ou il est un carre",
+         "the number tested for being a square modulo each prime"},
+    console::field<instance>{"limit", &instance::limit, 100, 0, PRIME_TABLE_SIZE - 1, "la borne des nombres premiers p examines",
+         "the bound of the primes p examined"},
 };
 
 // Zero at start, filled once by the sieve.

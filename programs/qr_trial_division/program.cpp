@@ -11,8 +11,10 @@ namespace {
 
 using instance = qr_trial_division_instance;
 constexpr std::array fields{
-    console::field<instance>{"first", &instance::first, 300725, 1, QR_N_MAX, "le premier nombre examine, impair"},
-    console::field<instance>{"last", &instance::last, 300999, 1, QR_N_MAX, "la borne des nombres examines"},
+    console::field<instance>{"first", &instance::first, 300725, 1, QR_N_MAX, "le premier nombre examine, impair",
+         "the first number examined, odd"},
+    console::field<instance>{"last", &instance::last, 300999, 1, QR_N_MAX, "la borne des nombres examines",
+         "the bound of the numbers examined"},
 };
 
 // Sieved again for every n, marks included.

@@ -10,7 +10,8 @@ namespace {
 
 using instance = residues_133_instance;
 constexpr std::array fields{
-    console::field<instance>{"n", &instance::n, 133, 15, RESIDUES_N_MAX, "le module, produit de deux nombres premiers impairs distincts"},
+    console::field<instance>{"n", &instance::n, 133, 15, RESIDUES_N_MAX, "le module, produit de deux nombres premiers impairs distincts",
+         "the modulus, a product of two distinct odd primes"},
 };
 
 int squares[UNITS_MAX];

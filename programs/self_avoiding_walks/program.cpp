@@ -13,7 +13,8 @@ namespace {
 
 using instance = self_avoiding_walks_instance;
 constexpr std::array fields{
-    console::field<instance>{"k", &instance::k, 6, 1, WALK_STEPS_MAX, "le nombre de pas des chemins"},
+    console::field<instance>{"k", &instance::k, 6, 1, WALK_STEPS_MAX, "le nombre de pas des chemins",
+         "the number of steps of the walks"},
 };
 
 instance walks;

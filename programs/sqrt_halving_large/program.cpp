@@ -9,8 +9,10 @@ namespace {
 
 using instance = sqrt_halving_large_instance;
 constexpr std::array fields{
-    console::field<instance>{"a", &instance::a, 9964, 1, arith::GUARDED_MODULUS_MAX, "le nombre dont on cherche une racine carree"},
-    console::field<instance>{"p", &instance::p, 57649, 3, arith::GUARDED_MODULUS_MAX, "le module, un nombre premier egal a 1 modulo 4"},
+    console::field<instance>{"a", &instance::a, 9964, 1, arith::GUARDED_MODULUS_MAX, "le nombre dont on cherche une racine carree",
+         "the number whose square root is sought"},
+    console::field<instance>{"p", &instance::p, 57649, 3, arith::GUARDED_MODULUS_MAX, "le module, un nombre premier egal a 1 modulo 4",
+         "the modulus, a prime congruent to 1 modulo 4"},
 };
 
 // The instance: a, then p (9964 and 57649 compiled in). p is an odd prime up

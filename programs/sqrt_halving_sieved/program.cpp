@@ -12,9 +12,11 @@ namespace {
 
 using instance = sqrt_halving_sieved_instance;
 constexpr std::array fields{
-    console::field<instance>{"a", &instance::a, 9961, 1, arith::PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree"},
+    console::field<instance>{"a", &instance::a, 9961, 1, arith::PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree",
+         "the number whose square root is sought"},
     console::field<instance>{"index", &instance::index, 3500, 0, SIEVE_LIMIT,
-     "l'indice du premier nombre premier examine (2 est a l'indice 0)"},
+     "l'indice du premier nombre premier examine (2 est a l'indice 0)",
+     "the index of the first prime examined (2 is at index 0)"},
 };
 
 // Zero at start, filled once by the sieve.

@@ -8,8 +8,10 @@ namespace {
 
 using instance = sqrt_halving_small_instance;
 constexpr std::array fields{
-    console::field<instance>{"a", &instance::a, 22, 1, arith::PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree"},
-    console::field<instance>{"p", &instance::p, 89, 3, arith::PLAIN_MODULUS_MAX, "le module, un nombre premier egal a 1 modulo 4"},
+    console::field<instance>{"a", &instance::a, 22, 1, arith::PLAIN_FACTOR_MAX, "le nombre dont on cherche une racine carree",
+         "the number whose square root is sought"},
+    console::field<instance>{"p", &instance::p, 89, 3, arith::PLAIN_MODULUS_MAX, "le module, un nombre premier egal a 1 modulo 4",
+         "the modulus, a prime congruent to 1 modulo 4"},
 };
 
 // The instance: a, then p (22 and 89 compiled in). p is an odd prime up to

@@ -10,8 +10,10 @@ namespace {
 using instance = sqrt_pow2_instance;
 constexpr std::array fields{
     console::field<instance>{"a", &instance::a, 57, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-     "le nombre dont on cherche les racines carrees, egal a 1 modulo 8"},
-    console::field<instance>{"k", &instance::k, 15, 4, LAST_EXPONENT_MAX, "l'exposant du dernier module 2^k"},
+     "le nombre dont on cherche les racines carrees, egal a 1 modulo 8",
+     "the number whose square roots are sought, congruent to 1 modulo 8"},
+    console::field<instance>{"k", &instance::k, 15, 4, LAST_EXPONENT_MAX, "l'exposant du dernier module 2^k",
+         "the exponent of the last modulus 2^k"},
 };
 
 // The instance: a, then the last exponent k (57 and 15 compiled in), from the

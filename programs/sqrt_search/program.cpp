@@ -7,8 +7,10 @@ namespace {
 
 using instance = sqrt_search_instance;
 constexpr std::array fields{
-    console::field<instance>{"a", &instance::a, 5, 0, SEARCH_MODULUS_MAX - 1, "le nombre dont on cherche la plus petite racine carree"},
-    console::field<instance>{"m", &instance::m, 11, 2, SEARCH_MODULUS_MAX, "le module"},
+    console::field<instance>{"a", &instance::a, 5, 0, SEARCH_MODULUS_MAX - 1, "le nombre dont on cherche la plus petite racine carree",
+         "the number whose least square root is sought"},
+    console::field<instance>{"m", &instance::m, 11, 2, SEARCH_MODULUS_MAX, "le module",
+         "the modulus"},
 };
 
 // The instance: a, then m (5 and 11 compiled in). 2 <= m <= SEARCH_MODULUS_MAX

@@ -9,9 +9,11 @@ namespace {
 using instance = sqrt_tonelli_instance;
 constexpr std::array fields{
     console::field<instance>{"a", &instance::a, 9961, 1, arith::PLAIN_FACTOR_MAX,
-                             "le nombre dont on cherche une racine carree"},
+                             "le nombre dont on cherche une racine carree",
+                             "the number whose square root is sought"},
     console::field<instance>{"p", &instance::p, 36097, 3, arith::PLAIN_MODULUS_MAX,
-                             "le module, un nombre premier impair"},
+                             "le module, un nombre premier impair",
+                             "the modulus, an odd prime"},
 };
 
 // The conditions: p is an odd prime up to arith::PLAIN_MODULUS_MAX, so that every product of two residues is a plain int

@@ -1,4 +1,5 @@
 #include <array>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,8 @@ struct pair {
 };
 
 constexpr std::array fields{
-    console::field<pair>{"lo", &pair::lo, 3, -5, 100, "le premier"},
-    console::field<pair>{"hi", &pair::hi, 7, 1, 100, "le second"},
+    console::field<pair>{"lo", &pair::lo, 3, -5, 100, "le premier", "the first"},
+    console::field<pair>{"hi", &pair::hi, 7, 1, 100, "le second", "the second"},
 };
 
 console::objection<pair> hi_above_lo(const pair& v)
@@ -67,12 +68,16 @@ TEST(ReadInstance, AcceptedInstancesRun)
     } cases[] = {
         {{}, 3, 7},                    // the compiled-in instance
         {{"3", "7"}, 3, 7},            // the same, typed
-        {{"-5", "1"}, -5, 1},          // both lower bounds
+        {{"-5", "1"}, -5, 1},          // both lower bounds; a '-' before a digit is no option
         {{"99", "100"}, 99, 100},      // the upper bound
         {{"007", "08"}, 7, 8},         // leading zeros are still decimal
         {{"-0", "1"}, 0, 1},
         {{"hi=50"}, 3, 50},            // a named one; the other keeps its value
         {{"hi=9", "lo=8"}, 8, 9},      // named, in any order
+        {{"--", "-5", "1"}, -5, 1},    // "--" ends the options and is no value
+        {{"-5", "--", "1"}, -5, 1},    // wherever it stands
+        {{"3", "7", "--"}, 3, 7},
+        {{"--"}, 3, 7},                // alone: the compiled-in instance
     };
     for (const Case& c : cases) {
         const Outcome o = run(c.args);
@@ -110,6 +115,25 @@ TEST(ReadInstance, RefusedInstancesSayWhatAndWhyOnOneLine)
         {{"=1"}, "demo: =1 : parametre inconnu (lo hi)\n"},
         {{"lo=1", "2"}, "demo: 2 : les arguments sont tous nommes (nom=valeur) ou aucun ne l'est\n"},
         {{"lo=", "hi=4"}, "demo: lo =  : doit etre un entier decimal\n"},
+        // Options: one not known is refused by its name, wherever it stands;
+        // after "--" nothing is an option, and a value is refused as a value.
+        {{"--foo"}, "demo: --foo : option inconnue (voir --help)\n"},
+        {{"3", "7", "--helpx"}, "demo: --helpx : option inconnue (voir --help)\n"},
+        {{"-x", "7"}, "demo: -x : option inconnue (voir --help)\n"},
+        {{"-help"}, "demo: -help : option inconnue (voir --help)\n"},
+        {{"--Help"}, "demo: --Help : option inconnue (voir --help)\n"},
+        {{"--version=1"}, "demo: --version=1 : option inconnue (voir --help)\n"},
+        {{"---"}, "demo: --- : option inconnue (voir --help)\n"},
+        {{"--foo", "--bar"}, "demo: --foo : option inconnue (voir --help)\n"},
+        {{"lo=1", "-h1"}, "demo: -h1 : option inconnue (voir --help)\n"},
+        {{"--\x1b"}, "demo: --\\x1B : option inconnue (voir --help)\n"},
+        {{"-5x", "7"}, "demo: lo = -5x : doit etre un entier decimal\n"},
+        {{"-"}, "demo: 1 argument : il faut aucun argument ou 2 (lo hi), ou des parametres nommes\n"},
+        {{"--", "--foo", "7"}, "demo: lo = --foo : doit etre un entier decimal\n"},
+        {{"--", "--", "7"}, "demo: lo = -- : doit etre un entier decimal\n"},
+        {{"--", "--version"}, "demo: 1 argument : il faut aucun argument ou 2 (lo hi), ou des parametres nommes\n"},
+        {{"lo=--x"}, "demo: lo = --x : doit etre un entier decimal\n"},
+        {{"--", "-6", "7"}, "demo: lo = -6 : doit etre entre -5 et 100\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = run(c.args);
@@ -198,6 +222,11 @@ TEST(ReadInstance, FlagsAreRefusedWithOtherArguments)
         {{"--help", "--explain"}, "demo: --help : s'emploie seul, sans autre argument\n"},
         {{"--explain", "--parameters"}, "demo: --parameters : s'emploie seul, sans autre argument\n"},
         {{"--explain", "-h", "5"}, "demo: -h : s'emploie seul, sans autre argument\n"},
+        {{"--version", "5"}, "demo: --version : s'emploie seul, sans autre argument\n"},
+        {{"--explain", "--version"}, "demo: --version : s'emploie seul, sans autre argument\n"},
+        {{"--version", "--"}, "demo: --version : s'emploie seul, sans autre argument\n"},
+        {{"--version", "--help"}, "demo: --version : s'emploie seul, sans autre argument\n"},
+        {{"--help", "--foo"}, "demo: --help : s'emploie seul, sans autre argument\n"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv = c.args;
@@ -235,8 +264,8 @@ TEST(ReadInstance, ParametersAlonePrintTheDescriptorTable)
     EXPECT_EQ(out, "program\tdemo\n"
                    "kind\tconsole\n"
                    "usage\tdemo [lo hi]\n"
-                   "parameter\tlo\t3\t-5\t100\tle premier\n"
-                   "parameter\thi\t7\t1\t100\tle second\n"
+                   "parameter\tlo\t3\t-5\t100\tle premier\tthe first\n"
+                   "parameter\thi\t7\t1\t100\tle second\tthe second\n"
                    "conditions\thi above lo\n"
                    "about\tA demonstration.\n"
                    "option\t--explain\texplains each line of the transcript\n"
@@ -262,8 +291,26 @@ TEST(ReadInstance, HelpListsEveryParameterWithItsRangeAndDefault)
                        "Conditions: hi above lo\n"
                        "\n"
                        "Sans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n"
-                       "Avec --explain, chaque ligne est suivie de son explication (en anglais).\n");
+                       "Avec --explain, chaque ligne est suivie de son explication (en anglais).\n"
+                       "Avec --version, le nom du programme et sa version.\n"
+                       "Apres --, tout argument est une valeur, meme -5.\n");
     }
+}
+
+// --version alone: the program's name, the suite's and its version (those
+// of the build, SUITE_PACKAGE and SUITE_VERSION), on one line.
+TEST(ReadInstance, VersionAloneNamesTheProgramAndItsVersion)
+{
+    const char* argv[] = {"demo", "--version"};
+    int values[2];
+    int status = -1;
+    std::string err;
+    const std::string out = capture_stdout(
+        [&] { err = capture_stderr([&] { status = console::read_instance(demo, 2, argv, values); }); });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(out, std::string("demo (") + SUITE_PACKAGE + ") " + SUITE_VERSION + "\n");
+    EXPECT_TRUE(std::regex_match(SUITE_VERSION, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << SUITE_VERSION;
 }
 
 } // namespace

@@ -29,13 +29,13 @@ draw_magnitude() {
 }
 
 # least and most = the range of the program's parameter NAME, as its
-# descriptor gives it: the record "parameter NAME DEFAULT LEAST MOST MEANING"
+# descriptor gives it: the record "parameter NAME DEFAULT LEAST MOST MEANING ENGLISH"
 # of `PROGRAM --parameters`, tab-separated.
 #   parameter_range PROGRAM NAME
 parameter_range() {
     least='' most=''
     read -r least most < <(timeout 10 "$1" --parameters |
-        name=$2 awk -F '\t' '$1 == "parameter" && $2 == ENVIRON["name"] && NF == 6 { print $4, $5 }')
+        name=$2 awk -F '\t' '$1 == "parameter" && $2 == ENVIRON["name"] && NF == 7 { print $4, $5 }')
     [[ $least =~ ^-?[0-9]+$ && $most =~ ^-?[0-9]+$ ]] || { echo "no range of $2 in the --parameters of $1"; exit 1; }
 }
 

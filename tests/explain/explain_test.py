@@ -36,9 +36,9 @@
         ("Page i of N: ..." for i = 1 ... N, in order, before the page's
         figures are counted), every claim holds, one at least, and no
         explanation line is longer than 100 characters.
-    explain_test.py instances INSTANCES_TSV
-        Every console program of the catalogue has two to four own instances
-        in the table, and the table names no other program.
+    explain_test.py instances TABLE
+        A program's own instances (tests/<program>/<program>.explain): two
+        to four rows, each its arguments and its branch, none twice.
 
 Every run of a program is bounded by a timeout, with standard input at end of file. The
 explanation lines are those that begin with the prefix that the program's --parameters gives.
@@ -253,12 +253,14 @@ def refusals(program, table):
     if not cases:
         raise Failed("no refused case in " + table)
     alone = b"s'emploie seul, sans autre argument"
-    for flag in (b"--help", b"-h", b"--parameters"):
+    for flag in (b"--help", b"-h", b"--parameters", b"--version"):
         cases.append((name + b": " + flag + b" : " + alone + b"\n", [flag]))
     problems = 0
     checked = 0
     for line, arguments in cases:
-        for placed in ([*arguments, b"--explain"], [b"--explain", *arguments]):
+        # Last among the options: after "--" it would be a value.
+        end = arguments.index(b"--") if b"--" in arguments else len(arguments)
+        for placed in ([*arguments[:end], b"--explain", *arguments[end:]], [b"--explain", *arguments]):
             checked += 1
             status, out, err = run(program, placed)
             if status != 2 or out or err != line:
@@ -278,18 +280,22 @@ def parameters(program):
         raise Failed(str(problem))
 
 
-def own_instances(table, name):
+def own_rows(table):
+    """(line number, arguments, branch) of each row of a program's own instances."""
     rows = []
     with open(table, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\n").split("\t")
+        for number, line in enumerate(f, 1):
             if line.startswith("#") or not line.strip():
                 continue
-            if len(fields) != 3:
-                raise Failed("%s: not a row (program, arguments, branch): %r" % (table, line))
-            if fields[0] == name:
-                rows.append(fields[1].split())
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 2 or not fields[0].split() or not fields[1].strip():
+                raise Failed("%s line %d: not a row (arguments, branch): %r" % (table, number, line))
+            rows.append((number, fields[0], fields[1]))
     return rows
+
+
+def own_instances(table):
+    return [arguments.split() for _, arguments, _ in own_rows(table)]
 
 
 def placements(names, values):
@@ -307,7 +313,7 @@ def placement(program, table):
     params = parameters(program)
     names = [n for n, _ in params]
     # The default instance and the first own one: the placement does not depend on the numbers.
-    instances = [[d for _, d in params]] + own_instances(table, name_of(program))[:1]
+    instances = [[d for _, d in params]] + own_instances(table)[:1]
     runs = []
     for values in instances:
         if len(values) != len(names):
@@ -327,28 +333,15 @@ def placement(program, table):
 
 
 def instances(table):
-    try:
-        console = [p.name for p in catalogue.programs() if p.kind == "console"]
-    except catalogue.Malformed as problem:
-        raise Failed(str(problem))
-    counts = {name: 0 for name in console}
+    rows = own_rows(table)
     seen = set()
-    with open(table, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            if line.startswith("#") or not line.strip():
-                continue
-            fields = line.rstrip("\n").split("\t")
-            if len(fields) != 3 or fields[0] not in counts or not fields[1].split():
-                raise Failed("%s line %d: not a console program, its arguments and its branch: %r"
-                             % (table, number, line))
-            if (fields[0], fields[1]) in seen:
-                raise Failed("%s line %d: a second row for %s %s" % (table, number, fields[0], fields[1]))
-            seen.add((fields[0], fields[1]))
-            counts[fields[0]] += 1
-    wrong = {name: n for name, n in counts.items() if not 2 <= n <= 4}
-    if wrong:
-        raise Failed("each console program needs two to four own instances: %s" % wrong)
-    print("%d console programs, %d own instances" % (len(console), sum(counts.values())))
+    for number, arguments, _ in rows:
+        if tuple(arguments.split()) in seen:
+            raise Failed("%s line %d: a second row for %s" % (table, number, arguments))
+        seen.add(tuple(arguments.split()))
+    if not 2 <= len(rows) <= 4:
+        raise Failed("%s: %d own instances, not two to four" % (table, len(rows)))
+    print("%s: %d own instances" % (table, len(rows)))
 
 
 PAGE = re.compile(r"^Page (\d+) of (\d+): ")

@@ -43,9 +43,11 @@ generate() {
     local name=$1 descriptor=$2 code=${3:-0}
     rm -f "$work/out/"*
     stand_in "$name" "$descriptor" "$code"
-    timeout 20 sh "$generator" "$work/bin/$name" "$description" 1.0.0 "$work/out/$name.1" 2>"$work/err"
+    timeout 20 sh "$generator" "$work/bin/$name" "$description" 1.0.0 "$date" "$work/out/$name.1" $others 2>"$work/err"
 }
 description='A one-line description – its dash, 4 × 4 and … kept'
+date=2027-01-03
+others='sqrt_search sqrt_halving_small'
 
 # Accepted: the fixtures, and the sqrt_tonelli fixture at the bounds of what
 # a parameter record may be.
@@ -59,7 +61,7 @@ while read -r name descriptor; do
     [ -s "$work/err" ] && fail "$descriptor: the generator wrote on standard error: $(cat "$work/err")"
     leftovers=$(cd "$work/out" && ls | grep -vx "$name.1")
     [ -n "$leftovers" ] && fail "$descriptor: left $leftovers beside the page"
-    if check_page "$work/out/$name.1" "$descriptor" "$description"; then
+    if check_page "$work/out/$name.1" "$descriptor" "$description" "$date" "$others"; then
         echo "$descriptor: a clean page"
     else
         status=1
@@ -71,14 +73,30 @@ troff_escapes $fixtures/troff_escapes.tsv
 sqrt_tonelli $work/bounds.tsv
 CASES
 
-# A character outside the Basic Multilingual Plane (no glyph of groff's for
-# it, so only written): four bytes of UTF-8 taken whole.
-LC_ALL=C sed 's/carree$/carr\xf0\x9d\x94\xbd/' "$fixtures/sqrt_tonelli.tsv" >"$work/plane1.tsv"
-if generate sqrt_tonelli "$work/plane1.tsv" && LC_ALL=C grep -q $'^le nombre dont on cherche une racine carr\xf0\x9d\x94\xbd$' "$work/out/sqrt_tonelli.1"; then
-    echo "a four-byte character: written as it is"
+# A character outside the Basic Multilingual Plane: four bytes of UTF-8, one
+# code point, written as its escape.
+LC_ALL=C sed 's/sought$/sough\xf0\x9d\x94\xbd/' "$fixtures/sqrt_tonelli.tsv" >"$work/plane1.tsv"
+if generate sqrt_tonelli "$work/plane1.tsv" && grep -qxF 'the number whose square root is sough\[u1D53D]' "$work/out/sqrt_tonelli.1"; then
+    echo "a four-byte character: written as \\[u1D53D]"
 else
-    fail "a four-byte character: not written as it is: $(cat "$work/err")"
+    fail "a four-byte character: not written as \\[u1D53D]: $(cat "$work/err")"
 fi
+# The date and the other pages, each refused when it is not one; a sign the
+# NAME line cannot spell in ASCII.
+for refused in "date=2027-1-3" "date=''" "others='sqrt_search sqrt_tonelli'" "others='sqrt_search ../x'" \
+               "description='A root ≡ 1'"; do
+    (
+        eval "$refused"
+        generate sqrt_tonelli "$fixtures/sqrt_tonelli.tsv"
+        code=$?
+        if [ $code -ne 0 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && [ -z "$(ls "$work/out")" ]; then
+            echo "$refused: refused, $(cat "$work/err")"
+        else
+            echo "FAIL $refused: exit status $code, '$(cat "$work/err")', $(ls "$work/out")"
+            exit 1
+        fi
+    ) || status=1
+done
 
 # Refused: FIXTURE, the sed script that breaks it (GNU sed, bytes as \xHH),
 # and what the case is.
@@ -104,13 +122,15 @@ sqrt_tonelli|/^usage\t/d|no usage record
 sqrt_tonelli|/^usage\t/p|two usage records
 sqrt_tonelli|s/^usage\tsqrt_tonelli /usage\tsqrt_tonell /|a usage of another name
 sqrt_tonelli|s/^\(parameter\ta\t9961\t1\t46340\)\t.*/\1/|a parameter record of four fields
-sqrt_tonelli|s/^parameter\ta\t9961\t1\t46340\t/parameter\ta\t9961\t1\t46340\textra\t/|a parameter record of six fields
+sqrt_tonelli|s/\tthe number whose square root is sought$//|a parameter record without its English meaning
+sqrt_tonelli|s/^parameter\ta\t9961\t1\t46340\t/parameter\ta\t9961\t1\t46340\textra\t/|a parameter record of seven fields
 sqrt_tonelli|s/^parameter\ta\t9961\t1\t/parameter\ta\t0\t1\t/|a default just below the range
 sqrt_tonelli|s/^parameter\tp\t36097\t3\t46341\t/parameter\tp\t46342\t3\t46341\t/|a default just above the range
 sqrt_tonelli|s/\t46341\t/\t4.6e4\t/|a bound that is not an integer
 sqrt_tonelli|s/^parameter\tp\t/parameter\ta\t/|a parameter given twice
 sqrt_tonelli|s/^parameter\tp\t/parameter\tp q\t/|a parameter name that is not a word
-sqrt_tonelli|s/\tle module, un nombre premier impair$/\t/|a parameter without its meaning
+sqrt_tonelli|s/\tle module, un nombre premier impair\t/\t\t/|a parameter without its French meaning
+sqrt_tonelli|s/\tthe modulus, an odd prime$/\t/|a parameter whose English meaning is empty
 sqrt_tonelli|/^conditions\t/d|parameters and no conditions record
 sqrt_tonelli|$s/$/\nwindow\t800\t600/|a console program with a window record
 lattice_paths|/^window\t/d|a gallery without its window record
@@ -123,14 +143,14 @@ sqrt_tonelli|s/^option\t--explain\t/option\t--help\t/|an option record for --hel
 sqrt_tonelli|/^option\t/p|an option given twice
 sqrt_tonelli|/^about\t/d|no about record
 sqrt_tonelli|s/^about\t.*/about\t/|an empty about text
-sqrt_tonelli|s/carree$/carr\xc3/|a lead byte that ends the text
-sqrt_tonelli|s/carree$/carr\xa9e/|a continuation byte with no lead byte
-sqrt_tonelli|s/carree$/carr\xc3e/|a lead byte without its continuation
-sqrt_tonelli|s/carree$/carr\xc1\xa9e/|an overlong two-byte sequence
-sqrt_tonelli|s/carree$/carr\xe0\x82\xa9e/|an overlong three-byte sequence
-sqrt_tonelli|s/carree$/carr\xed\xa0\x80e/|a surrogate
-sqrt_tonelli|s/carree$/carr\xf4\x90\x80\x80e/|a code point past U+10FFFF
-sqrt_tonelli|s/carree$/carr\x01e/|a control character
+sqrt_tonelli|s/carree\t/carr\xc3\t/|a lead byte that ends the text
+sqrt_tonelli|s/carree\t/carr\xa9e\t/|a continuation byte with no lead byte
+sqrt_tonelli|s/carree\t/carr\xc3e\t/|a lead byte without its continuation
+sqrt_tonelli|s/carree\t/carr\xc1\xa9e\t/|an overlong two-byte sequence
+sqrt_tonelli|s/carree\t/carr\xe0\x82\xa9e\t/|an overlong three-byte sequence
+sqrt_tonelli|s/carree\t/carr\xed\xa0\x80e\t/|a surrogate
+sqrt_tonelli|s/carree\t/carr\xf4\x90\x80\x80e\t/|a code point past U+10FFFF
+sqrt_tonelli|s/carree\t/carr\x01e\t/|a control character
 sqrt_tonelli|s/\r//;$s/$/\r/|a carriage return
 CASES
 

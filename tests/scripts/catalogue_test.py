@@ -15,8 +15,8 @@ sys.path.insert(0, str(pathlib.Path(sys.argv[1]).resolve() / 'scripts'))
 import catalogue  # noqa: E402
 
 SOUND = ('program\tsqrt_demo\nkind\tconsole\nusage\tsqrt_demo [a p]\n'
-         'parameter\ta\t9961\t1\t46340\tle nombre\n'
-         'parameter\tp\t36097\t3\t46341\tle module, un nombre premier impair\n'
+         'parameter\ta\t9961\t1\t46340\tle nombre\tthe number\n'
+         'parameter\tp\t36097\t3\t46341\tle module, un nombre premier impair\tthe modulus, an odd prime\n'
          'conditions\tp an odd prime, a < p\nabout\tFinds a root.\n'
          'option\t--explain\texplains each line\nexplanation\t    \u25b8 \n')
 GALLERY = 'program\tdemo_paths\nkind\tgallery\nusage\tdemo_paths\nconditions\tnone beyond the ranges\n' \
@@ -32,7 +32,9 @@ def replaced(old, new, text=SOUND):
 MALFORMED = [
     ('an unknown record', SOUND + 'colour\tred\n', "unknown record 'colour'"),
     ('a blank line', replaced('kind\t', '\nkind\t'), "line 2: unknown record ''"),
-    ('a parameter of four fields', replaced('\tle nombre\n', '\n'), 'parameter has 4 fields, not 5'),
+    ('a parameter of five fields', replaced('\tle nombre\tthe number\n', '\tle nombre\n'), 'parameter has 5 fields, not 6'),
+    ('a parameter of seven fields', replaced('\tthe number\n', '\tthe number\tmore\n'), 'parameter has 7 fields, not 6'),
+    ('an empty English meaning', replaced('\tthe number\n', '\t\n'), 'an empty field'),
     ('a usage of two fields', replaced('usage\tsqrt_demo [a p]', 'usage\tsqrt_demo\t[a p]'), 'usage has 2 fields'),
     ('an empty field', replaced('conditions\tp an odd prime, a < p', 'conditions\t'), 'an empty field'),
     ('a second program record', SOUND + 'program\tsqrt_other\n', 'a second program record'),
@@ -82,8 +84,9 @@ def main():
 
     found = catalogue.parse_descriptor(SOUND, 'demo')
     wanted = catalogue.Descriptor('sqrt_demo', 'console', 'sqrt_demo [a p]',
-                                  [catalogue.Parameter('a', '9961', '1', '46340', 'le nombre'),
-                                   catalogue.Parameter('p', '36097', '3', '46341', 'le module, un nombre premier impair')],
+                                  [catalogue.Parameter('a', '9961', '1', '46340', 'le nombre', 'the number'),
+                                   catalogue.Parameter('p', '36097', '3', '46341', 'le module, un nombre premier impair',
+                                                     'the modulus, an odd prime')],
                                   'p an odd prime, a < p', None, 'Finds a root.',
                                   [catalogue.Option('--explain', 'explains each line')], '    \u25b8 ')
     outcome('a sound descriptor', '' if found == wanted else f'read as {found}')

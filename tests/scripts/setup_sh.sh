@@ -54,11 +54,13 @@ exec "$@"
 STUB
 chmod +x "$work/bin/"*
 
-# The two lists, as the script states them.
-eval "$(grep -E '^(run|test)_packages=\(' "$root/scripts/setup.sh")"
-[ ${#run_packages[@]} -gt 0 ] && [ ${#test_packages[@]} -gt 0 ] || { echo "no package lists in scripts/setup.sh"; exit 1; }
+# The lists, as the script states them; the test mode's is what packaging
+# needs and what the tests need.
+eval "$(grep -E '^(run|package|test)_packages=\(' "$root/scripts/setup.sh")"
+[ ${#run_packages[@]} -gt 0 ] && [ ${#package_packages[@]} -gt 0 ] && [ ${#test_packages[@]} -gt 0 ] ||
+    { echo "no package lists in scripts/setup.sh"; exit 1; }
 run_list=${run_packages[*]}
-test_list=${test_packages[*]}
+test_list="${package_packages[*]} ${test_packages[*]}"
 status=0
 # The programs build without the tests: GoogleTest is a test package.
 if [[ " $run_list " == *" libgtest-dev "* || " $test_list " != *" libgtest-dev "* ]]; then

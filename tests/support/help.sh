@@ -4,10 +4,12 @@
 # first line "usage: " and the descriptor's usage, one line per parameter, in
 # order: "  NAME" padded, its meaning, ", de LEAST a MOST (DEFAULT par
 # defaut)", and the line "Conditions: " and the descriptor's conditions; -h
-# prints the same.
-#   help.sh PROGRAM
+# prints the same. --version prints "NAME (SUITE) VERSION" alone, and an
+# unknown option is refused by its name.
+#   help.sh PROGRAM "SUITE VERSION"
 set -u
 program=$1
+read -r suite version <<<"$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -41,5 +43,16 @@ conditions=$(awk -F '\t' '$1 == "conditions" { print $2 }' "$work/descriptor")
 grep -qxF -- "Conditions: $conditions" "$work/help" || problem "--help lacks the line 'Conditions: $conditions'"
 timeout 10 "$program" -h </dev/null >"$work/short" 2>&1
 cmp -s "$work/help" "$work/short" || problem "-h prints something else than --help"
+name=$(awk -F '\t' '$1 == "program" { print $2 }' "$work/descriptor")
+timeout 10 "$program" --version </dev/null >"$work/version" 2>"$work/err"
+code=$?
+[ "$code" -eq 0 ] && [ ! -s "$work/err" ] || problem "--version: exit status $code, standard error '$(cat "$work/err")'"
+[ "$(cat "$work/version")" = "$name ($suite) $version" ] ||
+    problem "--version prints '$(cat "$work/version")', not '$name ($suite) $version'"
+grep -qxF -- "Avec --version, le nom du programme et sa version." "$work/help" || problem "--help does not name --version"
+timeout 10 "$program" --versions </dev/null >"$work/out" 2>"$work/err"
+code=$?
+[ "$code" -eq 2 ] && [ ! -s "$work/out" ] && [ "$(cat "$work/err")" = "$name: --versions : option inconnue (voir --help)" ] ||
+    problem "--versions: exit status $code, standard error '$(cat "$work/err")', not refused as an unknown option"
 [ $status -eq 0 ] && echo "--help: $(wc -l <"$work/help") lines, $(wc -l <"$work/lines") parameters, as described"
 exit $status

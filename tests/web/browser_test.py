@@ -278,7 +278,7 @@ def check_form(page, name, pairs=()):
         numeric = not parameter.least.startswith('-')
         check((mode == 'numeric') == numeric, f'field {field} from {parameter.least}: input mode {mode!r}')
         check([least, most] == [parameter.least, parameter.most], f'field {field} from {least} to {most}')
-        check(all(part in label for part in (field, parameter.meaning, parameter.least, parameter.most)),
+        check(all(part in label for part in (field, parameter.english, parameter.least, parameter.most)),
               f'field {field} is labelled {label!r}')
     check(page.visible('instance'), 'the form is hidden')
 
@@ -758,7 +758,8 @@ def languages(page, base, programs):
             check(seen['transcript'] == 'fr' and seen['errors'] == 'fr', f'{where} transcript and errors {seen}')
             check(seen['h2'] == seen['sections'] >= 3, f'{where} sections and headings {seen}')
             check('JavaScript' in seen['noscript'], f'{where} no message without scripts: {seen["noscript"]!r}')
-            check(seen['meanings'] and all(lang == 'fr' for lang in seen['meanings']), f'{where} meanings {seen}')
+            # The fields' meanings are in the page's English, with no language of their own.
+            check(seen['meanings'] and all(lang == '' for lang in seen['meanings']), f'{where} meanings {seen}')
 
 
 def dark_scheme(page, base, programs):
