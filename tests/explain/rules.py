@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Each explanation checked against the rule it names, on the instance's numbers.
 
-    rules.py PROGRAM [ARGUMENTS...]
+    rules.py [--transcript FILE] PROGRAM [ARGUMENTS...]
 
 Runs PROGRAM --explain ARGUMENTS, pairs each transcript line with its
 explanation (its explanation lines, read joined) and checks the FORM of every
@@ -15,7 +15,9 @@ with the inverse of 2x modulo p; a lift modulo 2^k adds 2^(k−2); Jacobi's
 rules use b mod 8 and the residues mod 4; and every count, index or order
 written in prose equals the one computed here.
 
-The rules of a program are listed in RULES under its name; each rule must
+With --transcript, FILE stands for the explained output (its own test,
+rules_test.py, feeds it steps made wrong by hand). The rules of a program
+are listed in RULES under its name; each rule must
 find its sentence at least once, so that a rewording cannot make it vacuous.
 Exit status 0 when every step holds, 1 when one does not, 2 when the program
 cannot be run.
@@ -74,7 +76,7 @@ def least_non_residue(p):
 class Instance:
     """The program's numbers, its transcript lines and their explanations."""
 
-    def __init__(self, program, arguments):
+    def __init__(self, program, arguments, transcript=None):
         self.name = os.path.basename(program)
         descriptor = catalogue.descriptor(program)
         self.prefix = descriptor.explanation
@@ -87,12 +89,14 @@ class Instance:
             if "=" in a:
                 key, value = a.split("=", 1)
                 self.values[key] = int(value)
-        out = subprocess.run([program, "--explain", *arguments], stdin=subprocess.DEVNULL,
-                             capture_output=True, timeout=RUN_SECONDS)
-        if out.returncode != 0:
-            raise SystemExit("%s: exit status %d" % (self.name, out.returncode))
+        if transcript is None:
+            out = subprocess.run([program, "--explain", *arguments], stdin=subprocess.DEVNULL,
+                                 capture_output=True, timeout=RUN_SECONDS)
+            if out.returncode != 0:
+                raise SystemExit("%s: exit status %d" % (self.name, out.returncode))
+            transcript = out.stdout.decode("utf-8")
         self.blocks = []  # [transcript line, explanation joined]
-        for line in out.stdout.decode("utf-8").split("\n"):
+        for line in transcript.split("\n"):
             plain = ESCAPE.sub("", line)
             if plain.startswith(self.prefix):
                 if not self.blocks:
@@ -529,9 +533,15 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    program, arguments = sys.argv[1], sys.argv[2:]
+    arguments = sys.argv[1:]
+    transcript = None
+    if arguments[0] == "--transcript":
+        with open(arguments[1], encoding="utf-8") as f:
+            transcript = f.read()
+        arguments = arguments[2:]
+    program, arguments = arguments[0], arguments[1:]
     try:
-        x = Instance(program, arguments)
+        x = Instance(program, arguments, transcript)
     except (OSError, subprocess.TimeoutExpired, catalogue.Malformed) as problem:
         print("%s: %s" % (program, problem), file=sys.stderr)
         return 2
