@@ -56,6 +56,9 @@ std::vector<std::string> explanation_lines(const std::string& text)
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find(' ', start);
+        // "(mod m)" stays on one line: a congruence reads badly split from its modulus.
+        if (end != std::string::npos && text.compare(start, end - start, "(mod") == 0)
+            end = text.find(' ', end + 1);
         if (end == std::string::npos)
             end = text.size();
         const std::string word = text.substr(start, end - start);

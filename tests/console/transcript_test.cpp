@@ -65,6 +65,10 @@ TEST(ExplanationLines, BreakAtTheLastBlankThatFits)
         {"characters, not bytes", std::string(92, 'x') + " \u2261", {std::string(92, 'x') + " \u2261"}},
         {"characters, not bytes, one past", std::string(93, 'x') + " \u2261",
          {std::string(93, 'x'), "\u2261"}},
+        // "(mod 13)." is one unit of 9 characters: it fits at 85 and moves whole at 86.
+        {"(mod m) that fits", word(84) + " (mod 13).", {word(84) + " (mod 13)."}},
+        {"(mod m) moves whole", word(85) + " (mod 13).", {word(85), "(mod 13)."}},
+        {"(mod at the end stays", word(10) + " (mod", {word(10) + " (mod"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(console::explanation_lines(c.text), with_prefix(c.lines)) << c.what;

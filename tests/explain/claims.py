@@ -471,9 +471,15 @@ def printed_lines(text, prefix):
             yield number, line[len(prefix):]
 
 
+def first_word(line):
+    """The first unit the wrapping keeps whole: a word, or "(mod" with the modulus after it."""
+    words = line.split(" ")
+    return " ".join(words[:2]) if words[0] == "(mod" and len(words) > 1 else words[0]
+
+
 def continues(before, line, prefix):
     """Whether an explanation line goes on from the one before: that one could not take its first word."""
-    return len(prefix) + len(before) + 1 + len(line.split(" ")[0]) > WIDTH
+    return len(prefix) + len(before) + 1 + len(first_word(line)) > WIDTH
 
 
 def explanation_lines(text, prefix):

@@ -138,6 +138,14 @@ def main():
             if status != verdict or summary(output) != (1, verdict, 0) or wanted not in output:
                 print("FAIL a claim broken across two lines, %s: status %d, %s" % (end, status, output.strip()))
                 failures += 1
+        # "(mod m)" is kept whole by the wrapping, so a line that could take "(mod" but not its
+        # modulus is continued: the first line has 6 + 73 + 14 = 93 characters, room for "(mod"
+        # (93 + 1 + 4 = 98) but not for "(mod 36097)." (93 + 1 + 12 = 106).
+        start = PREFIX + "x" * 73 + " 5099^2 \u2261 9961\n"
+        status, output = run(checker, " ligne\n" + start + PREFIX + "(mod 36097).\n")
+        if status != 0 or summary(output) != (1, 0, 0):
+            print("FAIL a claim whose (mod m) went whole to the next line: status %d, %s" % (status, output.strip()))
+            failures += 1
         # Short explanations stay apart: "2^8 \u2261" and "1 (mod 255)" make no claim.
         status, output = run(checker, " ligne\n" + PREFIX + "So 2^8 \u2261\n" + PREFIX + "1 (mod 255).\n")
         if status != 0 or summary(output) != (0, 0, 0):
