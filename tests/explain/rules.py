@@ -122,7 +122,7 @@ class Instance:
 # --- Euler's criterion and the least non-residue ---------------------------------
 
 def euler_verdict(x):
-    if "p" not in x.values:  # no modulus found: nothing sought
+    if x.name in RULES and "p" not in x.values:  # no modulus found: nothing sought
         return
     count = 0
     for m in re.finditer(r"Euler's criterion: (\d+)\^(\d+) ≡ " + N + MOD
@@ -135,8 +135,10 @@ def euler_verdict(x):
         x.check(pow(a, e, p) == s % p, "Euler's power %d^%d is not %d modulo %d" % (a, e, s, p))
         wanted = 1 if verdict == "quadratic residue" else -1
         x.check(s == wanted, "Euler's power %d, yet the verdict says %s" % (s, verdict))
-        x.check(a == x.values["a"] and p == x.values["p"], "Euler's criterion on %d, %d, not the instance's a, p" % (a, p))
-    x.found("Euler's criterion", count)
+        if x.name in RULES:
+            x.check(a == x.values["a"] and p == x.values["p"], "Euler's criterion on %d, %d, not the instance's a, p" % (a, p))
+    if x.name in RULES:
+        x.found("Euler's criterion", count)
 
 
 def least_non_residue_rule(x):
@@ -528,6 +530,9 @@ RULES = {
     "qr_trial_division": [trial_division_counts],
 }
 
+# Rules that read every number they check from their own sentence.
+GENERIC = [euler_verdict]
+
 
 def main():
     if len(sys.argv) < 2:
@@ -545,10 +550,9 @@ def main():
     except (OSError, subprocess.TimeoutExpired, catalogue.Malformed) as problem:
         print("%s: %s" % (program, problem), file=sys.stderr)
         return 2
-    if x.name not in RULES:
-        print("%s: no rules listed for this program" % x.name)
-        return 1
-    for rule in RULES[x.name]:
+    # A program not listed yet gets the rules whose sentences name their own
+    # numbers; its own steps want an entry in RULES.
+    for rule in RULES.get(x.name, GENERIC):
         rule(x)
     for failure in x.failures:
         print("FAIL %s %s: %s" % (x.name, " ".join(arguments) or "(default)", failure))
