@@ -366,6 +366,16 @@ def jacobi_rules(x):
         b, r, b2, s = int(m[1]), int(m[2]), int(m[3]), num(m[4])
         count += 1
         x.check(r == b % 8 and b == b2 and s == (1 if r in (1, 7) else -1), "%s: (2/b) not by b mod 8" % m[0])
+    for line, text in x.blocks:
+        pair = re.match(r"^\s*(-?1) \((\d+) (\d+)\)", line)
+        step = re.search(r"(\d+) = (\d+) · (\d+) \+ (\d+): \((\d+)/(\d+)\) = \((\d+)/(\d+)\), so \((−?\d+)/(\d+)\) = (−?)\((\d+)/(\d+)\)", text)
+        if not pair or not step:
+            continue
+        y, q, d, r, y2, d2, r2, d3, _, _, sign, r3, d4 = step.groups()
+        count += 1
+        x.check(int(y) == int(q) * int(d) + int(r) and int(r) < int(d) and (y, d, r, d) == (y2, d2, r2, d3)
+                and (r3, d4) == (pair[2], pair[3]) and (sign == "−") == (pair[1] == "-1"),
+                "line '%s': the reduction does not give its sign and pair" % line.strip())
     a, b = x.values["a"], x.values["b"]
     final = re.search(r"\((-?\d+)/(\d+)\) : (-?\d+)", " ".join(l for l, _ in x.blocks))
     x.check(final and int(final[3]) == jacobi(a, b), "the symbol printed is not (a/b)")
@@ -455,6 +465,15 @@ def census_counts(x):
         x.check(c and int(c[1]) == total and int(c[4]) == len(agree) and int(c[6]) == len(shared)
                 and (0 if c[5] == "none" else int(c[5])) == len(shared_counted),
                 "N = %d: counted %d = %d agreeing + %d of %d sharing a factor" % (n, total, len(agree), len(shared_counted), len(shared)))
+        half = phi // 2
+        counted = re.search(r"\*\*\*\* (\d+) cas d'egalite  phi/2 = (\d+)(.*?)rapport=([\d.]+)", line2)
+        x.check(counted and (int(counted[1]), int(counted[2])) == (total, half) and float(counted[4]) == round(total / half, 3)
+                and ("*** EGALITE ***" in counted[3]) == (total == half) and ("*" * 27 in counted[3]) == (total > half),
+                "N = %d: the line is not the count %d over φ(N)/2 = %d with its mark" % (n, total, half))
+        verdict = ("%d reaches %d: *** EGALITE ***; ratio 1." % (total, half) if total == half else
+                   "%d is below %d: no mark; ratio %d over %d." % (total, half, total, half) if total < half else
+                   "%d is above %d" % (total, half))
+        x.check(verdict in text2, "N = %d: the mark not explained as '%s'" % (n, verdict))
         d = re.search(r"First to differ: (\d+), \((\d+)/(\d+)\) = " + N + r" but (\d+)\^(\d+) ≡", text2)
         x.check(d and int(d[1]) == differ and int(d[6]) == e2, "N = %d: the first base to differ is %d" % (n, differ))
     total = re.search(r"(\d+) odd composites? (?:was|were) examined; with the (\d+) odd primes?, (\d+) \+ (\d+) = (\d+) odd N from 3 to (\d+)", x.text)
