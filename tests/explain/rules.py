@@ -289,14 +289,14 @@ def sieve(x):
 # --- Hensel's lifting and the lifting modulo 2^k ----------------------------------
 
 def hensel(x):
-    n, p, k = x.values["n"], x.values["p"], x.values["k"]
+    n, p = x.values["n"], x.values["p"]
     roots = inverses = None
     steps = 0
     for line, text in x.blocks:
         if re.match(r"^ \*\*(\d+) (\d+)", line):
             c, d = map(int, re.match(r"^ \*\*(\d+) (\d+)", line).groups())
             inverses = (c, d)
-            for b, ci, in re.findall(r"2 · (\d+) · (\d+) ≡ 1" + r" \(mod %d\)" % p, text):
+            for b, ci in re.findall(r"2 · (\d+) · (\d+) ≡ 1" + r" \(mod %d\)" % p, text):
                 x.check(int(ci) * 2 * int(b) % p == 1 and int(ci) in inverses, "%s is not an inverse of 2 · %s modulo %d" % (ci, b, p))
             x.check(2 * roots[0] * c % p == 1 and 2 * roots[1] * d % p == 1, "** %d %d: not the inverses of 2x modulo %d" % (c, d, p))
         elif re.match(r"^ \*(\d+) (\d+)", line):
@@ -318,7 +318,7 @@ def hensel(x):
                 x.check(old == old2 == prev and target == n and c == inv and new == now == (old - (old * old - n) * c) % modulus,
                         "p^%d: the step from %d with %d to %d is not the lift of the root modulo p^%d" % (i, old, c, new, i - 1))
         roots = (r1, r2)
-    x.found("Hensel step", steps if k >= 2 else 1)
+    x.found("Hensel step", steps)
 
 
 def lift2(x):
