@@ -196,7 +196,14 @@ def tonelli(x):
         stars += 1
         x.check(s and (int(s[1]), int(s[2]), int(s[4]), int(s[5])) == (w, j - 1, z, j - 1),
                 "line j=%d: *** states other powers than w^(2^(j−1)), z^(2^(j−1)) of its w=%d, z=%d" % (j, w, z))
-        if previous:
+        if previous is None:
+            start = re.search(r"Start: z = h\^q, w = a\^q, v = a\^\(\(q\+1\)/2\): (\d+)\^(\d+) ≡ (\d+)" + MOD
+                              + r", (\d+)\^(\d+) ≡ (\d+)" + MOD + r", (\d+)\^(\d+) ≡ (\d+)", text)
+            g = start and [int(t) for t in start.groups()]
+            x.check(g and (g[1], g[2], g[4], g[5], g[6], g[8], g[9], g[10]) == (q, z, a, q, w, a, (q + 1) // 2, v)
+                    and g[0] == least_non_residue(p) and j == j0,
+                    "the start is not z = h^%d, w = a^%d, v = a^%d as the first line shows" % (q, q, (q + 1) // 2))
+        else:
             pj, pz, pw, pv = previous
             passes += 1
             i = order_exponent(pw, p)
