@@ -499,6 +499,11 @@ def primes_17_counts(x):
     for m in re.finditer(r"(\d+)\^(\d+) ≡ (\d+)" + MOD, x.text):
         if int(m[1]) == a:
             x.check(int(m[2]) == (int(m[4]) - 1) // 2, "%s: Euler's power with another exponent than (p − 1)/2" % m[0])
+    shown = re.search(r"est un carré pour p =([\d ]*)", " ".join(line for line, _ in x.blocks))
+    x.check(shown and [int(t) for t in shown[1].split()] == listed, "the primes listed are not %s" % listed)
+    for m in re.finditer(r"(\d+)\^(\d+) ≡ (\d+) \(mod (\d+)\) (lists|leaves) (\d+)", x.text):
+        q = int(m[4])
+        x.check(int(m[6]) == q and (m[5] == "lists") == (q in listed), "%s: not what the list does with %d" % (m[0], q))
     c = re.search(r"Of the (\d+) odd primes up to (\d+), (\d+) = (\d+) \+ (\d+) \+ (\d+)", x.text)
     if odd:
         x.check(c and tuple(map(int, c.groups())) == (len(odd), limit, len(odd), len(listed), len(odd) - len(listed) - len(dividing), len(dividing)),
