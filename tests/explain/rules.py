@@ -419,6 +419,8 @@ def residues_133_counts(x):
     count = 0
     for m in re.finditer(r"φ\((\d+)\) = (\d+)", x.text):
         x.check(int(m[2]) == len(units), "φ(%s) = %s, there are %d units" % (m[1], m[2], len(units)))
+    for m in re.finditer(r"The (\d+) squares of the units", x.text):
+        x.check(int(m[1]) == len(units), "%s squares of the units, there are %d units" % (m[1], len(units)))
     for m in re.finditer(r"(\d+) residues, a quarter of the units", x.text):
         x.check(int(m[1]) == len(residues), "%s residues, there are %d" % (m[1], len(residues)))
     for (line, text), words in zip(x.blocks, lines):
