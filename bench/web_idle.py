@@ -4,9 +4,8 @@ machine: the processor time of the whole browser (every process that
 chromium-driver started, the page's renderer included) over SECONDS seconds
 (default 20) with one page open and at rest, as a percentage of one core;
 RUNS runs of each (default 3), their median and largest. The pages: a blank
-page, the index, a console page waiting at its pause, a gallery page waiting
-at its first page, and a console page that has ended, each opened from
-file://.
+page, the index, a gallery page waiting at its first page, and a console
+page, which ends without a pause, each opened from file://.
     bench/web_idle.py [RUNS [SECONDS]]
 It builds the site first (scripts/build_site.sh). A measurement, not a test:
 nothing fails on a busy page.
@@ -21,7 +20,6 @@ import time
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / 'scripts'))
 import chromium  # noqa: E402
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 
 SETTLE_SECONDS = 3  # after the page is at rest, before the measure starts
 TICKS = os.sysconf('SC_CLK_TCK')
@@ -83,27 +81,20 @@ def main():
     blank.write_text('<!DOCTYPE html>\n<html lang="en"><title>Blank</title></html>\n', encoding='utf-8')
     state = 'return document.body && document.body.dataset.state'
 
-    def ended(driver):
-        ActionChains(driver).send_keys('x').perform()
-        chromium.wait_until('the end', lambda: driver.execute_script(state) == 'done', 10)
-
-    pages = [('a blank page', blank, None, None),
-             ('the index', site / 'index.html', None, None),
-             ('console, waiting at its pause (sqrt_tonelli)', site / 'sqrt_tonelli.html', 'waiting', None),
-             ('gallery, waiting at its page 1 (lattice_paths)', site / 'lattice_paths.html', 'waiting', None),
-             ('console, ended (sqrt_tonelli)', site / 'sqrt_tonelli.html', 'waiting', ended)]
+    pages = [('a blank page', blank, None),
+             ('the index', site / 'index.html', None),
+             ('gallery, waiting at its page 1 (lattice_paths)', site / 'lattice_paths.html', 'waiting'),
+             ('console, ended (sqrt_tonelli)', site / 'sqrt_tonelli.html', 'done')]
     print(f'{runs} runs of {seconds} s each, after {SETTLE_SECONDS} s at rest; the whole browser\'s processor time')
     print('| Page | Processor, median | max |')
     print('|---|---|---|')
     with chromium.browser() as driver:
-        for label, path, wanted, then in pages:
+        for label, path, wanted in pages:
             shares = []
             for _ in range(runs):
                 driver.get(path.as_uri())
                 if wanted:
                     chromium.wait_until(f'{label}: {wanted}', lambda: driver.execute_script(state) == wanted, 10)
-                if then:
-                    then(driver)
                 shares.append(idle_share(driver, seconds))
             print(f'| {label} | {statistics.median(shares):.2f} % of a core | {max(shares):.2f} % |', flush=True)
 

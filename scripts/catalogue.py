@@ -6,7 +6,9 @@ descriptor is what `<program> --parameters` prints: one record a line, its
 fields tab-separated, the first naming the record:
     program NAME / kind KIND / usage SYNOPSIS /
     parameter NAME DEFAULT LEAST MOST MEANING ENGLISH (one per parameter, in
-    order; its meaning in French, as --help prints it, then in English) /
+    order; its meaning in French, as --help prints it, then in English;
+    LEAST and MOST both "expression" for a big number written as an
+    expression, DEFAULT its text) /
     conditions TEXT / window WIDTH HEIGHT (galleries only) / about TEXT /
     option FLAG MEANING (one per switch the program also takes, as --explain) /
     explanation PREFIX (the mark that begins each line --explain adds)
@@ -85,6 +87,7 @@ def descriptor(program):
 
 
 INTEGER = re.compile(r'-?(0|[1-9][0-9]*)')
+EXPRESSION = 'expression'  # the range of a parameter given as an integer expression
 # Each record: how many fields follow its name, and whether it may repeat.
 RECORDS = {'program': (1, False), 'kind': (1, False), 'usage': (1, False), 'parameter': (6, True),
            'conditions': (1, False), 'window': (2, False), 'about': (1, False), 'option': (2, True),
@@ -118,9 +121,12 @@ def parse_descriptor(text, source):
         raise Malformed(f'{source}: a window record belongs to a gallery, and a gallery has one')
     parameters = []
     for parameter, default, least, most, meaning, english in seen['parameter']:
-        if not all(INTEGER.fullmatch(value) for value in (default, least, most)):
+        # A big number given as an expression: its default text, no integer range.
+        if least == most == EXPRESSION:
+            pass
+        elif not all(INTEGER.fullmatch(value) for value in (default, least, most)):
             raise Malformed(f'{source}: parameter {parameter}: {default}, {least}, {most} are not all integers')
-        if not int(least) <= int(default) <= int(most):
+        elif not int(least) <= int(default) <= int(most):
             raise Malformed(f'{source}: parameter {parameter}: its default {default} lies outside {least} … {most}')
         if parameter in (p.name for p in parameters):
             raise Malformed(f'{source}: parameter {parameter} twice')

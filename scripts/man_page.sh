@@ -91,6 +91,7 @@ function ascii(text,    out) {
     out = text
     gsub(/\342\200\246/, "...", out)
     gsub(/\303\227/, "x", out)
+    gsub(/\302\267/, "*", out)
     gsub(/\342\200\223|\342\210\222/, "-", out)
     if (out ~ /[\200-\377]/) fail("the description has a character that the NAME line cannot spell in ASCII")
     return troff(out)
@@ -137,8 +138,14 @@ $1 == "usage" {
 $1 == "parameter" {
     if (NF != 7) fail("a parameter record has " NF - 1 " fields, not 6")
     if ($2 !~ /^[a-z][a-z0-9_]*$/) fail("a parameter name is not a plain word")
-    if (!integer($3) || !integer($4) || !integer($5)) fail("parameter " $2 ": a bound or default is not an integer")
-    if (!($4 + 0 <= $3 + 0 && $3 + 0 <= $5 + 0)) fail("parameter " $2 ": its default lies outside its range")
+    # An integer expression (a big number) has "expression" for its range.
+    if ($4 == "expression" && $5 == "expression") {
+        if ($3 == "") fail("parameter " $2 " has no default")
+        expressions = 1
+    } else {
+        if (!integer($3) || !integer($4) || !integer($5)) fail("parameter " $2 ": a bound or default is not an integer")
+        if (!($4 + 0 <= $3 + 0 && $3 + 0 <= $5 + 0)) fail("parameter " $2 ": its default lies outside its range")
+    }
     if ($6 == "" || $7 == "") fail("parameter " $2 " has no meaning")
     texts(6)
     for (i = 1; i <= parameters; i++)
@@ -262,14 +269,18 @@ END {
         print "With no argument it computes its compiled\\-in instance, that of the defaults below."
         print "Arguments choose another: one value per parameter, in the order of the synopsis,"
         print "or some of them as \\fIname\\fB=\\fIvalue\\fR in any order, the others keeping their default."
-        print "A value that is not a plain decimal integer, lies outside its range or breaks a condition"
+        print "A value that is not " (expressions ? "an integer expression" : "a plain decimal integer") \
+              ", lies outside its range or breaks a condition"
         print "of the method is refused before any computation, with one line on standard error"
         print "naming it, and exit status 2."
         print ".SH PARAMETERS"
         for (i = 1; i <= parameters; i++) {
             print ".TP"
-            print "\\fI" parameter_name[i] "\\fR, from " troff(parameter_least[i]) " to " troff(parameter_most[i]) \
-                  ", default " troff(parameter_default[i])
+            if (parameter_least[i] == "expression")
+                print "\\fI" parameter_name[i] "\\fR, an integer expression, default " troff(parameter_default[i])
+            else
+                print "\\fI" parameter_name[i] "\\fR, from " troff(parameter_least[i]) " to " troff(parameter_most[i]) \
+                      ", default " troff(parameter_default[i])
             print line(parameter_meaning[i])
         }
     }
@@ -344,7 +355,8 @@ END {
     print ".B 2"
     if (parameters > 0) {
         print "Refused arguments: the wrong number of them, an unknown or repeated name, a value that is"
-        print "not a plain decimal integer, lies outside its range or breaks a condition."
+        print "not " (expressions ? "an integer expression" : "a plain decimal integer") \
+              ", lies outside its range or breaks a condition."
     } else
         print "Refused arguments: any argument but one of the options, alone."
     print ".PP"

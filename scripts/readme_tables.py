@@ -46,7 +46,8 @@ def instance_rows(descriptors):
     for d in descriptors:
         if not d.parameters:
             continue
-        parameters = '; '.join(f'`{p.name}` {p.least} … {p.most} ({p.default}): {p.english}' for p in d.parameters)
+        parameters = '; '.join(f'`{p.name}` an expression (`{p.default}`): {p.english}' if p.least == catalogue.EXPRESSION
+                               else f'`{p.name}` {p.least} … {p.most} ({p.default}): {p.english}' for p in d.parameters)
         rows.append(row([f'`{d.program}`', f'`{cell(d.usage)}`', cell(parameters), cell(d.conditions)]))
     return rows
 

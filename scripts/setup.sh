@@ -12,13 +12,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-run_packages=(cmake g++ make pkg-config libsdl1.2-compat-dev)
+# GMP and GMP-ECM for the big-number library.
+run_packages=(cmake g++ make pkg-config libsdl1.2-compat-dev libgmp-dev libecm-dev)
 # Git for the date of the last commit (the pages' and the packages' files),
 # dpkg-buildflags (dpkg-dev) for Debian's hardening, dpkg-shlibdeps (the
 # same) and file for cpack.
 package_packages=(git dpkg-dev file)
-# Emscripten and Python for the web edition.
-web_packages=(cmake make emscripten python3)
+# Emscripten and Python for the web edition; GMP and GMP-ECM, whose Debian
+# sources scripts/gmp_web.sh builds for it with dpkg-source and the autotools.
+web_packages=(cmake make emscripten python3 libgmp-dev libecm-dev autoconf automake libtool dpkg-dev)
 # GoogleTest for the unit tests, Xvfb, xdotool, xwd, xlogo, ImageMagick and
 # pgrep for the real-window gallery tests, PARI/GP for the cross-checks,
 # valgrind for the memory checks, Python for the generator of the census
@@ -27,8 +29,9 @@ web_packages=(cmake make emscripten python3)
 # Chromium, its driver and Selenium for its browser test; man, groff and
 # lexgrog for the man pages, lintian for the Debian packages.
 test_packages=(libgtest-dev xvfb xdotool x11-apps imagemagick procps pari-gp valgrind python3 clang libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium man-db lintian)
-# hyperfine for the median wall times, GNU time for the peak memory.
-bench_packages=(hyperfine time)
+# hyperfine for the median wall times, GNU time for the peak memory, FLINT
+# for sqrt_mod's root against its fmpz_sqrtmod.
+bench_packages=(hyperfine time libflint-dev)
 
 case ${1:-run} in
 run) wanted=("${run_packages[@]}") ;;

@@ -5,9 +5,10 @@ WebAssembly inlined) taken from the web build.
 
     make_site.py BUILD_DIR SITE_DIR
 
-A console page holds the transcript block and the pause's button; a gallery
-page the canvas and its controls (the program tells the page its pages as it
-draws them). A malformed or missing input ends it with one line naming it, and
+A console page holds the transcript block and the program's script as text,
+which the page runs in a Web Worker; a gallery page the canvas, its controls
+and the program's script (the program tells the page its pages as it draws
+them). The index groups the programs by the topics of web/topics.tsv. A malformed or missing input ends it with one line naming it, and
 status 1.
 """
 import html
@@ -62,27 +63,68 @@ def inline_script(path):
     return text
 
 
+def topics(names):
+    """The topics of web/topics.tsv, (heading, programs), in order, each
+    program of NAMES in exactly one of them."""
+    found, seen = [], []
+    for number, line in enumerate(read(WEB / 'topics.tsv').splitlines(), start=1):
+        if line.startswith('#'):
+            continue
+        fields = line.split('\t')
+        if len(fields) != 2 or not fields[0] or not fields[1].split():
+            raise Malformed(f'web/topics.tsv:{number}: not a topic, a tab and its programs')
+        for name in fields[1].split():
+            if name not in names or name in seen:
+                raise Malformed(f'web/topics.tsv:{number}: {name} is ' +
+                                ('listed twice' if name in seen else 'no program of the catalogue'))
+            seen.append(name)
+        found.append((fields[0], fields[1].split()))
+    missing = [name for name in names if name not in seen]
+    if missing:
+        raise Malformed(f'web/topics.tsv: {", ".join(missing)} in no topic')
+    return found
+
+
+def index_topics(groups, kinds, descriptions):
+    """The index's topics: a section each, a line each program, what it
+    shows, and its worked example (its own instance, explained)."""
+    sections = []
+    for number, (heading, names) in enumerate(groups, start=1):
+        items = ''.join(f'<li><a href="{name}.html"><code>{name}</code></a>'
+                        f'{" (gallery)" if kinds[name] == "gallery" else ""}: {html.escape(descriptions[name])}. '
+                        f'<a href="{name}.html?explain=1" class="example">Worked example: <code>{name}</code>, '
+                        f'explained</a></li>\n' for name in names)
+        sections.append(f'<section aria-labelledby="topic-{number}">\n<h2 id="topic-{number}">{html.escape(heading)}</h2>\n'
+                        f'<ul class="programs">\n{items}</ul>\n</section>')
+    return '\n'.join(sections)
+
+
 def make_site(build, site):
     """Every page made before any is written: a fault leaves no partial site."""
     pages = {}
     style = read(WEB / 'style.css')
     page_script = inline_script(ROOT / 'lib' / 'web' / 'page.js')
+    copy_script = inline_script(WEB / 'copy.js')
     head = template('head.html')
     page = template('page.html')
     parts = {kind: read(WEB / f'{kind}.html') for kind in catalogue.KINDS}
-    rows = []
+    kinds, descriptions = {}, {}
     for name, kind, description in catalogue.programs():
         about = ' '.join(read(ROOT / 'programs' / name / 'about').split())
         text = page.substitute(
             head=head.substitute(title=f'{name} · {SUITE}', style=style).rstrip('\n'),
             name=name, kind=kind, suite=SUITE, description=html.escape(description), about=html.escape(about),
-            main=parts[kind].rstrip('\n'), page_script=page_script,
+            main=parts[kind].rstrip('\n'), page_script=page_script, copy_script=copy_script,
+            program_type=' type="text/plain" id="program"' if kind == 'console' else '',
             program_script=inline_script(build / 'programs' / name / f'{name}.js'))
         pages[f'{name}.html'] = text
-        rows.append(f'<tr><td><a href="{name}.html"><code>{name}</code></a></td><td>{kind}</td>'
-                    f'<td>{html.escape(description)}</td></tr>')
+        kinds[name], descriptions[name] = kind, description
+    groups = topics(list(kinds))
+    start = groups[0][1][0]
     pages['index.html'] = template('index.html').substitute(
-        head=head.substitute(title=SUITE, style=style).rstrip('\n'), suite=SUITE, rows='\n'.join(rows))
+        head=head.substitute(title=SUITE, style=style).rstrip('\n'), suite=SUITE, start=start,
+        start_description=html.escape(descriptions[start][:1].lower() + descriptions[start][1:]),
+        topics=index_topics(groups, kinds, descriptions), copy_script=copy_script)
     site.mkdir(parents=True, exist_ok=True)
     for file, text in pages.items():
         (site / file).write_text(text, encoding='utf-8')

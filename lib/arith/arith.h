@@ -161,7 +161,9 @@ using jacobi_report = std::function<void(const jacobi_step& step)>;
 // Jacobi symbol (a/b) for odd b >= 3 and any a: -1, +1, or 0 when a and b
 // share a factor. b = 1 gives +1; an even b or b < 1 has no symbol and gives 0.
 // Each reciprocity step is handed to report; a shared factor shows as a step
-// to a = 0, after which the result is 0.
-int jacobi(int a, int b, const jacobi_report& report = {});
+// to a = 0, after which the result is 0. Without a report no step is built:
+// the census calls jacobi for every base of every N.
+int jacobi(int a, int b);
+int jacobi(int a, int b, const jacobi_report& report);
 
 } // namespace arith

@@ -65,9 +65,10 @@ void swap_roles(int& a, int& b)
         a -= b;
 }
 
-} // namespace
-
-int jacobi(int a, int b, const jacobi_report& report)
+// The reduction, handing each step to report (a callable, possibly one that
+// does nothing, which the compiler then removes with the step it would get).
+template <class Report>
+int reduce(int a, int b, const Report& report)
 {
     if (!has_symbol_to_reduce(b))
         return symbol_without_reduction(b);
@@ -95,15 +96,28 @@ int jacobi(int a, int b, const jacobi_report& report)
         if (a == 1)
             return s;
         swap_roles(a, b);
-        if (report) {
-            step.sign = s;
-            step.a = a;
-            step.b = b;
-            report(step);
-        }
+        step.sign = s;
+        step.a = a;
+        step.b = b;
+        report(step);
         if (a == 1)
             return s;
     }
+}
+
+} // namespace
+
+int jacobi(int a, int b)
+{
+    return reduce(a, b, [](const jacobi_step&) {});
+}
+
+int jacobi(int a, int b, const jacobi_report& report)
+{
+    return reduce(a, b, [&report](const jacobi_step& step) {
+        if (report)
+            report(step);
+    });
 }
 
 } // namespace arith

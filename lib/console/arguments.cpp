@@ -62,11 +62,17 @@ void print_help(const descriptor& program)
     }
     std::printf("       %s", program.name);
     for (const parameter& p : program.parameters)
-        std::printf(" %s=%d", p.name, p.value);
+        if (p.text != nullptr)
+            std::printf(" %s=%s", p.name, p.text);
+        else
+            std::printf(" %s=%d", p.name, p.value);
     std::printf("\n\n");
     for (const parameter& p : program.parameters)
-        std::printf("  %-6s %s, de %d a %d (%d par defaut)\n", p.name, p.meaning, p.least, p.most,
-                    p.value);
+        if (p.text != nullptr)
+            std::printf("  %-6s %s (%s par defaut)\n", p.name, p.meaning, p.text);
+        else
+            std::printf("  %-6s %s, de %d a %d (%d par defaut)\n", p.name, p.meaning, p.least, p.most,
+                        p.value);
     std::printf("\nConditions: %s\n", program.conditions);
     std::printf("\nSans argument, l'instance d'origine; un parametre non nomme garde sa valeur.\n");
     std::printf("Avec --explain, %s de son explication (en anglais).\n", explained);
@@ -96,9 +102,14 @@ void print_parameters(const descriptor& program)
     std::printf("program\t%s\n", program.name);
     std::printf("kind\t%s\n", program.kind == program_kind::gallery ? "gallery" : "console");
     std::printf("usage\t%s\n", usage(program).c_str());
+    // An expression parameter: its text, and "expression" for its range.
     for (const parameter& p : program.parameters)
-        std::printf("parameter\t%s\t%d\t%d\t%d\t%s\t%s\n", p.name, p.value, p.least, p.most, p.meaning,
-                    p.english);
+        if (p.text != nullptr)
+            std::printf("parameter\t%s\t%s\texpression\texpression\t%s\t%s\n", p.name, p.text, p.meaning,
+                        p.english);
+        else
+            std::printf("parameter\t%s\t%d\t%d\t%d\t%s\t%s\n", p.name, p.value, p.least, p.most, p.meaning,
+                        p.english);
     std::printf("conditions\t%s\n", program.conditions);
     if (program.kind == program_kind::gallery)
         std::printf("window\t%d\t%d\n", program.window_width, program.window_height);
@@ -124,11 +135,13 @@ bool is_flag(const char* argument)
            std::strcmp(argument, "--parameters") == 0 || std::strcmp(argument, "--version") == 0;
 }
 
-// An option: a '-' followed by anything but a digit, so that "-5" stays a
-// value and "-" alone a value refused as not an integer.
+// An option: a '-' followed by a letter or a second '-'. Anything else is a
+// value: "-5", an expression such as "-(2^5)", and "-" alone, refused as not
+// an integer.
 bool is_option(const char* argument)
 {
-    return argument[0] == '-' && argument[1] != '\0' && (argument[1] < '0' || argument[1] > '9');
+    const char second = argument[0] == '-' ? argument[1] : '\0';
+    return second == '-' || (second >= 'a' && second <= 'z') || (second >= 'A' && second <= 'Z');
 }
 
 } // namespace
@@ -159,11 +172,14 @@ int refuse(const char* program, const std::string& what, const std::string& cond
 }
 
 int read_instance(const descriptor& program, int argc, const char* const argv[], std::span<int> values,
-                  bool* explain)
+                  bool* explain, std::span<std::string> texts)
 {
     const std::span<const parameter> parameters = program.parameters;
-    for (std::size_t i = 0; i < parameters.size(); ++i)
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
         values[i] = parameters[i].value;
+        if (parameters[i].text != nullptr && !texts.empty())
+            texts[i] = parameters[i].text;
+    }
     // The options come out first; what is left is the instance. "--" ends the
     // options, so that "-- -5 7" gives a negative value without ambiguity.
     std::vector<const char*> operands;
@@ -231,6 +247,10 @@ int read_instance(const descriptor& program, int argc, const char* const argv[],
         }
         const parameter& p = parameters[index];
         const std::string what = std::string(p.name) + " = " + shown(text);
+        if (p.text != nullptr && !texts.empty()) {
+            texts[index] = text;
+            continue;
+        }
         long long value = 0;
         if (!plain_integer(text, value))
             return refuse(program.name, what, "doit etre un entier decimal");
@@ -238,6 +258,13 @@ int read_instance(const descriptor& program, int argc, const char* const argv[],
             return refuse(program.name, what,
                           "doit etre entre " + std::to_string(p.least) + " et " + std::to_string(p.most));
         values[index] = static_cast<int>(value);
+    }
+    if (program.check_texts != nullptr) {
+        const refusal broken = program.check_texts(texts);
+        if (broken.index < 0)
+            return -1;
+        return refuse(program.name, std::string(parameters[broken.index].name) + " = " + shown(texts[broken.index].c_str()),
+                      broken.condition);
     }
     const refusal broken = program.check(values);
     if (broken.index >= 0) {

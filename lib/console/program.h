@@ -22,6 +22,9 @@ struct parameter {
     const char* meaning; // one line for --help, in French
     const char* english; // the same meaning in English, for the manual page,
                          // the README and the web page's form
+    const char* text;    // a big number given as an expression: its
+                         // compiled-in text (value, least and most unused);
+                         // nullptr for an int
 };
 
 // A condition of the method that the values break: the parameter it names
@@ -47,6 +50,10 @@ struct descriptor {
     int window_height;
     refusal (*check)(std::span<const int> values);
     int (*run)(std::span<const int> values);
+    // A program whose parameters are expressions checks and runs on their
+    // texts, one per parameter, instead; nullptr for the others.
+    refusal (*check_texts)(std::span<const std::string> texts);
+    void (*run_texts)(std::span<const std::string> texts);
 };
 
 // Each program defines its descriptor (programs/<name>/program.cpp).
@@ -98,7 +105,7 @@ struct binding {
         std::array<parameter, count> table{};
         for (std::size_t i = 0; i < count; ++i)
             table[i] = {Fields[i].name,  Fields[i].value,   Fields[i].least,
-                        Fields[i].most,  Fields[i].meaning, Fields[i].english};
+                        Fields[i].most,  Fields[i].meaning, Fields[i].english, nullptr};
         return table;
     }();
 
@@ -139,7 +146,7 @@ constexpr descriptor describe(const char* name, program_kind kind, const char* c
 {
     using bound = binding<Fields, Check, Run>;
     return {name,          kind,           bound::parameters, conditions,  about,
-            window_width,  window_height,  &bound::check,     &bound::run};
+            window_width,  window_height,  &bound::check,     &bound::run, nullptr, nullptr};
 }
 
 // The instance read from the arguments, without running anything: none gives
@@ -154,8 +161,10 @@ constexpr descriptor describe(const char* name, program_kind kind, const char* c
 // program is to run on them; otherwise the exit status to end with at once: 0 after --help or
 // --parameters on standard output, 2 after one line on standard error,
 // "<program>: <what was typed> : <condition>".
+// An expression parameter's text goes into texts (one per parameter) as
+// typed, and the program's check_texts judges it.
 int read_instance(const descriptor& program, int argc, const char* const argv[], std::span<int> values,
-                  bool* explain = nullptr);
+                  bool* explain = nullptr, std::span<std::string> texts = {});
 
 // Prints "<program>: <what> : <condition>" on standard error; returns 2.
 int refuse(const char* program, const std::string& what, const std::string& condition);
@@ -172,7 +181,8 @@ std::string shown(const char* typed);
 // What every program does first: its parameters handed to the platform (the
 // web page's form), the instance read into values, --explain turned on when
 // given. Returns read_instance's status: -1 to run, else the exit status.
-int prepare(const descriptor& program, int argc, const char* const argv[], std::span<int> values);
+int prepare(const descriptor& program, int argc, const char* const argv[], std::span<int> values,
+            std::span<std::string> texts = {});
 
 // A console program from its descriptor: the parameters handed to the
 // platform (the web page's form), the instance read, refused or run, then the

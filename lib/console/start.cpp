@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "console/pause.h"
@@ -7,12 +8,13 @@
 
 namespace console {
 
-int prepare(const descriptor& program, int argc, const char* const argv[], std::span<int> values)
+int prepare(const descriptor& program, int argc, const char* const argv[], std::span<int> values,
+            std::span<std::string> texts)
 {
     // First, so that a refused instance still shows its parameters.
     show_parameters(program.parameters);
     bool explain = false;
-    const int status = read_instance(program, argc, argv, values, &explain);
+    const int status = read_instance(program, argc, argv, values, &explain, texts);
     if (status < 0)
         set_explaining(explain);
     return status;
@@ -21,10 +23,14 @@ int prepare(const descriptor& program, int argc, const char* const argv[], std::
 int start(const descriptor& program, int argc, const char* const argv[])
 {
     std::vector<int> values(program.parameters.size());
-    const int status = prepare(program, argc, argv, values);
+    std::vector<std::string> texts(program.parameters.size());
+    const int status = prepare(program, argc, argv, values, texts);
     if (status >= 0)
         return status;
-    program.run(values);
+    if (program.run_texts != nullptr)
+        program.run_texts(texts);
+    else
+        program.run(values);
     finish_transcript();
     return closing_pause(program.name);
 }

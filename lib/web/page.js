@@ -1,10 +1,60 @@
 // The page a program runs in: its standard output and error as text, its
-// state, its instance form and its waits, and for a gallery the page on its
-// canvas, as the page contract in the README describes. The program's
-// platform layer (page.cpp beside it) calls Module.page, and Emscripten's
-// runtime the stream and exit hooks below. Everything the program prints or
-// the address holds is shown as text, never as markup.
+// state, its instance form, the result at the top, and for a gallery its
+// waits and the page on its canvas, as the page contract in the README
+// describes. A console program runs in a Web Worker made from the page's own
+// copy of its script, so that the page never stops answering while it
+// computes; a gallery runs beside its canvas. The program's platform layer
+// (page.cpp beside it) calls Module.page, and Emscripten's runtime the stream
+// and exit hooks. Everything the program prints or the address holds is
+// shown as text, never as markup.
 'use strict';
+
+// The Module of a console program inside its worker: the streams' bytes go
+// to the page in messages, a message for at most SLICE ms of output, so that
+// the transcript comes in as it is printed; the parameters, the explanation
+// mark, the conditions and the exit go as messages of their own. This
+// function's text is the head of the worker's script.
+function workerModule(programArguments) {
+  'use strict';
+  const SLICE = 40;
+  const buffers = {out: [], err: []};
+  let posted = performance.now();
+  let bytes = 0;
+  function post() {
+    for (const stream of ['out', 'err']) {
+      if (buffers[stream].length > 0)
+        postMessage({stream, bytes: Uint8Array.from(buffers[stream])});
+      buffers[stream] = [];
+    }
+    posted = performance.now();
+  }
+  function put(stream) {
+    return byte => {
+      buffers[stream].push(byte & 0xff);  // the runtime hands bytes as signed chars
+      if ((++bytes & 0x3ff) === 0 && performance.now() - posted > SLICE)
+        post();
+    };
+  }
+  return {
+    arguments: programArguments,
+    stdin: () => null,
+    stdout: put('out'),
+    stderr: put('err'),
+    printErr: text => console.error(text),
+    page: {
+      program: (prefix, conditions) => postMessage({program: {prefix, conditions}}),
+      parameter: (...field) => postMessage({parameter: field}),
+    },
+    onExit(code) {
+      post();
+      postMessage({exit: code});
+    },
+    onAbort() {
+      post();
+      postMessage({abort: true});
+    },
+  };
+}
 
 var Module = (function () {
   const body = document.body;
@@ -20,14 +70,15 @@ var Module = (function () {
   const fields = element('fields');
   const explainSwitch = element('explain');
   const own = element('own');
-  const proceed = element(gallery ? 'next' : 'continue');
   const canvas = element('screen');
+  const notice = element('notice');
 
-  // The lines that explain a step (--explain) begin with this mark: four
-  // blanks, U+25B8 and a blank (lib/console/transcript.h).
-  const EXPLANATION = '    \u25b8 ';
   // Control characters: C0, DEL and C1.
   const CONTROL = /[\u0000-\u001f\u007f-\u009f]/;
+  // How an explanation line begins and the method's conditions in English,
+  // as the program tells them (page_program).
+  let explanationMark = null;
+  let conditions = '';
 
   // The address: each pair but the page's own keys is the instance, handed to
   // the program as the argument "name=value", which the program checks like
@@ -44,7 +95,27 @@ var Module = (function () {
     return Array.from(text, c => CONTROL.test(c) ? '\\x' + c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0') : c)
       .join('');
   }
-  const instanceText = pairs.map(([name, value]) => `${shown(name)} = ${shown(value)}`).join(', ');
+  // A value too long to read at a glance, as its first characters and its
+  // length.
+  const LONG = 24;
+  function shortened(text) {
+    const characters = Array.from(text);
+    return characters.length <= LONG ? text : `${characters.slice(0, 16).join('')}… (${characters.length} characters)`;
+  }
+  // What was typed with what the eye cannot see named: a blank as ␣, any
+  // other character outside printable ASCII by its code point.
+  function visible(text) {
+    return Array.from(shortened(text), c => c === ' ' ? '␣' : /[\x21-\x7e…]/.test(c) ? c
+      : `[U+${c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}]`).join('');
+  }
+  // A name and its value, kept together on one line.
+  function pair(name, value) {
+    const span = document.createElement('span');
+    span.className = 'pair';
+    span.textContent = `${shortened(shown(name))} = ${shortened(shown(value))}`;
+    return span;
+  }
+  const instanceText = pairs.map(([name, value]) => `${shortened(shown(name))} = ${shortened(shown(value))}`).join(', ');
 
   // A NUL cannot reach the program inside a C argument: it would end the
   // argument there, and the program would judge what comes before it. Each
@@ -71,14 +142,16 @@ var Module = (function () {
   function setState(state, message) {
     body.dataset.state = state;
     status.textContent = message;
-    if (proceed)
-      proceed.disabled = state !== 'waiting';
+    const next = element('next');
+    if (next)
+      next.disabled = state !== 'waiting';
     performance.mark('state:' + state);
   }
 
   // The page names the instance it runs.
   if (pairs.length > 0) {
-    heading.append(`: ${instanceText}`);
+    heading.append(': ');
+    pairs.forEach(([name, value], i) => heading.append(...(i > 0 ? [', '] : []), pair(name, value)));
     document.title = `${program}: ${instanceText}` + document.title.slice(program.length);
     element('description').textContent = `This page runs your own instance of ${program}: ${instanceText}.`;
     own.textContent = `Your own instance, ${instanceText}, goes through the same compiled checks and code as in a terminal. ` +
@@ -87,9 +160,9 @@ var Module = (function () {
   }
 
   // The bytes of a stream, decoded as UTF-8 as they come (a character may
-  // arrive in several writes) and handed to show as text. The page is brought
-  // up to date once the running script gives control back, before anything
-  // else on the page can look at it.
+  // arrive in several pieces) and handed to show as text: in pieces from the
+  // worker, or byte by byte from a gallery, whose page is brought up to date
+  // once the running script gives control back.
   function textStream(show) {
     const decoder = new TextDecoder('utf-8');
     let pending = [];
@@ -101,6 +174,9 @@ var Module = (function () {
       pending = [];
     }
     return {
+      take(bytes) {
+        show(decoder.decode(bytes, {stream: true}));
+      },
       put(byte) {
         pending.push(byte & 0xff);  // the runtime hands bytes as signed chars
         if (!scheduled) {
@@ -124,46 +200,149 @@ var Module = (function () {
     errors.hidden = errorText === '';
   });
 
+  // An explanation as text, typeset: an exponent raised (b^e, b^(…), the
+  // parentheses of a raised group dropped, as the raise shows the group),
+  // "(mod n)" set apart. Its words stay the explanation's.
+  function typeset(text, into) {
+    let plain = '';
+    const emit = () => {
+      for (const [i, part] of plain.split(/(\(mod [^()]*\))/).entries()) {
+        if (i % 2 === 0) {
+          into.append(part);
+        } else {
+          const mod = document.createElement('span');
+          mod.className = 'mod';
+          mod.textContent = part;
+          into.append(mod);
+        }
+      }
+      plain = '';
+    };
+    for (let i = 0; i < text.length; ++i) {
+      if (text[i] !== '^' || i + 1 === text.length) {
+        plain += text[i];
+        continue;
+      }
+      let exponent;
+      if (text[i + 1] === '(') {
+        let depth = 0;
+        let end = i + 1;
+        for (; end < text.length; ++end) {
+          depth += text[end] === '(' ? 1 : text[end] === ')' ? -1 : 0;
+          if (depth === 0)
+            break;
+        }
+        if (end === text.length) {
+          plain += text[i];
+          continue;
+        }
+        exponent = text.slice(i + 2, end);
+        i = end;
+      } else {
+        const match = /^[−-]?[0-9A-Za-z]+/.exec(text.slice(i + 1));
+        if (match === null) {
+          plain += text[i];
+          continue;
+        }
+        exponent = match[0];
+        i += match[0].length;
+      }
+      emit();
+      const sup = document.createElement('sup');
+      typeset(exponent, sup);
+      into.append(sup);
+    }
+    emit();
+  }
+
+  // A complete transcript line, its names kept with their values
+  // ("exp1=   44", "v = 5099"): its text stays exactly the program's.
+  const PAIR = /[^\s=]+\s*=\s*[^\s=]+/g;
+  function lineContent(into, text) {
+    into.textContent = '';
+    let at = 0;
+    for (const match of text.matchAll(PAIR)) {
+      into.append(text.slice(at, match.index));
+      const span = document.createElement('span');
+      span.className = 'pair';
+      span.textContent = match[0];
+      into.append(span);
+      at = match.index + match[0].length;
+    }
+    into.append(text.slice(at));
+  }
+
   // Standard output, one element a line in the transcript, so that a long
   // line wraps with a hanging indent of its own; its text is exactly what the
   // program wrote. With --explain, the lines that begin with the
   // explanation's mark are no part of the transcript: taking them out, with
   // the line break that comes before each, gives back the transcript (as
   // lib/console/transcript.h writes them). So a transcript line's break is
-  // held back until the next transcript line comes, or the program waits or
-  // ends with a line of its own. On a console page an explanation stands
-  // under the line it explains, in an element whose text is drawn from an
-  // attribute (so that the transcript's text and a copy of it stay the exact
-  // output); on a gallery page it joins the caption of the page being drawn.
+  // held back until the next transcript line comes, or the program ends with
+  // a line of its own. On a console page the explanation lines that follow a
+  // line (one explanation wrapped onto several lines, or several) stand under
+  // it as text in one element, its exact lines in data-text, their text
+  // joined by blanks; after the first FIRST_LINES lines, the lines and their
+  // explanations come in folded groups of GROUP_LINES. On a gallery page an
+  // explanation joins the caption of the page being drawn.
+  const FIRST_LINES = 24;
+  const GROUP_LINES = 50;
   let captionLines = [];
+  let lineCount = 0;
   const view = (() => {
     let line = '';       // the line being received
     let open = null;     // its element, once shown
     let last = null;     // the last complete transcript line's element
     let held = false;    // whether its line break is held back
     let note = null;     // the explanation being received, once shown
+    let group = null;    // the folded group being filled: {box, summary, first}
     function commit() {
       if (held) {
-        last.textContent += '\n';
+        last.append('\n');
         held = false;
       }
     }
-    function transcriptLine(text, complete) {
+    function container() {
+      if (!explaining || gallery || lineCount < FIRST_LINES)
+        return transcript;
+      if (group === null || lineCount - group.first >= GROUP_LINES) {
+        const box = document.createElement('details');
+        box.className = 'steps';
+        const summary = document.createElement('summary');
+        summary.className = 'explanation';
+        summary.lang = 'en';
+        box.append(summary);
+        transcript.append(box);
+        group = {box, summary, first: lineCount};
+      }
+      group.summary.textContent = `Lines ${group.first + 1} to ${lineCount + 1}, folded: open them to read their steps`;
+      return group.box;
+    }
+    // A line complete, or still being received; broken: ended by a line
+    // break (not by the end of the output).
+    function transcriptLine(text, complete, broken = complete) {
       if (open === null) {
         commit();
+        closeNote();
         open = document.createElement('span');
         open.className = 'line';
-        transcript.append(open);
+        container().append(open);
         transcript.hidden = false;
       }
-      open.textContent = complete && !explaining ? text + '\n' : text;
       if (complete) {
+        lineContent(open, broken && !explaining ? text + '\n' : text);
         last = open;
-        held = explaining;
+        held = broken && explaining;
         open = null;
+        ++lineCount;
+      } else {
+        open.textContent = text;
       }
     }
+    // An explanation line; the line break before it is its own, so that a
+    // transcript line's held break waits for the break after it.
     function explanationLine(text, complete) {
+      held = false;
       if (open !== null) {
         open.remove();
         open = null;
@@ -173,22 +352,36 @@ var Module = (function () {
         const index = lines.push('') - 1;
         note = {set: value => { lines[index] = value; }};
       } else if (note === null) {
-        const element = document.createElement('span');
-        element.className = 'explanation';
-        element.lang = 'en';
-        transcript.append(element);
-        note = {set: value => { element.dataset.text = value; }};
+        const box = document.createElement('span');
+        box.className = 'explanation';
+        box.lang = 'en';
+        (last ? last.parentElement : transcript).append(box);
+        const lines = [];
+        let partial = false;
+        note = {
+          set(value, complete) {
+            lines.splice(lines.length - (partial ? 1 : 0), 1, value);
+            partial = !complete;
+            box.dataset.text = lines.join('\n');
+            box.textContent = '';
+            typeset(lines.join(' '), box);
+          },
+        };
       }
-      note.set(text);
-      if (complete)
+      note.set(text, complete);
+      if (complete && gallery)
         note = null;
     }
+    function closeNote() {
+      note = null;
+    }
     function isExplanation(text) {
-      return explaining && text.startsWith(EXPLANATION);
+      return explaining && explanationMark !== null && text.startsWith(explanationMark);
     }
     // A line that may yet turn out to be an explanation is held back.
     function undecided() {
-      return explaining && (line.length < EXPLANATION.length ? EXPLANATION.startsWith(line) : line.startsWith(EXPLANATION));
+      const mark = explanationMark || '';
+      return explaining && (line.length < mark.length ? mark.startsWith(line) : line.startsWith(mark));
     }
     return {
       take(text) {
@@ -196,26 +389,32 @@ var Module = (function () {
         for (let end; (end = text.indexOf('\n', start)) >= 0; start = end + 1) {
           const complete = line + text.slice(start, end);
           line = '';
-          if (isExplanation(complete))
-            explanationLine(complete.slice(EXPLANATION.length), true);
-          else
+          if (isExplanation(complete)) {
+            explanationLine(complete.slice(explanationMark.length), true);
+            held = last !== null;
+          } else
             transcriptLine(complete, true);
         }
         line += text.slice(start);
         if (isExplanation(line))
-          explanationLine(line.slice(EXPLANATION.length), false);
+          explanationLine(line.slice(explanationMark.length), false);
         else if (line !== '' && !undecided())
           transcriptLine(line, false);
       },
-      // At a wait or the end, what has come is shown as it stands: no
-      // explanation of a line already out follows it.
-      settle() {
+      // At a wait, what has come is shown as it stands: no explanation of a
+      // line already out follows it. At the end (final), the last line is
+      // complete.
+      settle(final) {
         if (isExplanation(line))
-          explanationLine(line.slice(EXPLANATION.length), false);
+          explanationLine(line.slice(explanationMark.length), final);
         else if (line !== '')
-          transcriptLine(line, false);
+          transcriptLine(line, final, false);
         else
           commit();
+        if (final) {
+          closeNote();
+          line = '';
+        }
       },
     };
   })();
@@ -223,11 +422,16 @@ var Module = (function () {
   function settle() {
     out.flush();
     err.flush();
-    view.settle();
+    view.settle(false);
+  }
+
+  // The transcript's exact text: its lines' text, without the explanations.
+  function transcriptText() {
+    return Array.from(transcript.querySelectorAll('.line'), line => line.textContent).join('');
   }
 
   // A copy of transcript text gives the exact output: the cues of wrapped
-  // lines and the explanations are drawn by the style sheet, not text.
+  // lines are drawn by the style sheet, and the explanations are left out.
   document.addEventListener('copy', event => {
     const selection = document.getSelection();
     if (selection.rangeCount === 0 || selection.isCollapsed)
@@ -235,17 +439,48 @@ var Module = (function () {
     const ranges = Array.from({length: selection.rangeCount}, (_, i) => selection.getRangeAt(i));
     if (!ranges.every(range => transcript.contains(range.commonAncestorContainer)))
       return;
-    event.clipboardData.setData('text/plain', ranges.map(range => range.toString()).join(''));
+    const text = ranges.map(range => {
+      const part = range.cloneContents();
+      part.querySelectorAll('.explanation').forEach(note => note.remove());
+      return part.textContent;
+    }).join('');
+    event.clipboardData.setData('text/plain', text);
     event.preventDefault();
   });
+  const copyButton = element('copy-transcript');
+  if (copyButton) {
+    copyButton.hidden = false;
+    copyButton.addEventListener('click', () => copyText(transcriptText(), copyButton));
+  }
 
-  // The waits. A wait is answered by a deliberate key pressed after it began:
-  // a printable character, Space, Enter or Escape, without Control, Alt or
-  // Meta and not held down since before. Every other key (Tab, a lone
-  // modifier, a shortcut, the arrows, Page Up and Down, Home, End, function
-  // keys) is the browser's, and a key typed in a field, a button or a link
-  // belongs to it. Nothing runs while the page waits: the program awaits the
-  // promise that the answer resolves.
+  // The answer first: once the program has ended, its last line that is not
+  // blank (the result the transcript leads to) stands in the summary at the
+  // top of the page.
+  function showResult() {
+    const lines = transcriptText().split('\n').filter(text => text.trim() !== '');
+    if (lines.length === 0)
+      return;
+    const result = element('result');
+    lineContent(result, lines[lines.length - 1].trim());
+    element('answer').hidden = false;
+  }
+
+  // With --explain, the method in a few sentences comes first, from the
+  // program's about text.
+  if (explaining && !gallery) {
+    const method = element('method');
+    typeset(element('about-text').textContent, method);
+    method.parentElement.hidden = false;
+    transcript.classList.add('explained');
+  }
+
+  // The waits of a gallery. A wait is answered by a deliberate key pressed
+  // after it began: a printable character, Space, Enter or Escape, without
+  // Control, Alt or Meta and not held down since before. Every other key
+  // (Tab, a lone modifier, a shortcut, the arrows, Page Up and Down, Home,
+  // End, function keys) is the browser's, and a key typed in a field, a
+  // button or a link belongs to it. Nothing runs while the page waits: the
+  // program awaits the promise that the answer resolves.
   let answer = null;
   let began = 0;
   function waitForAnswer() {
@@ -268,7 +503,6 @@ var Module = (function () {
       return false;
     return Array.from(event.key).length === 1 || event.key === 'Enter' || event.key === 'Escape';
   }
-  const CONTROLS = 'input, button, select, textarea, a[href], summary, [contenteditable]';
   if (gallery) {
     // SDL's port would take every key of the document and cancel the mice
     // and touches on the canvas (a swipe over it would not scroll the page):
@@ -283,14 +517,21 @@ var Module = (function () {
     // SDL's port reads the canvas back at every lock: a context made for
     // that (taken before the port asks for its own, which is then this one).
     canvas.getContext('2d', {willReadFrequently: true});
-  } else {
-    document.addEventListener('keydown', event => {
-      const control = event.target instanceof Element && event.target.closest(CONTROLS);
-      if (deliberate(event) && !control && answerWait(event))
-        event.preventDefault();
+    element('next').addEventListener('click', event => answerWait(event));
+    // Shown smaller than its pixels, the canvas is smoothed, so that every
+    // line keeps its ink at any pixel ratio; shown at its size or larger, it
+    // stays pixelated. The pixels themselves do not change.
+    const sized = new ResizeObserver(entries => {
+      const box = entries[0].devicePixelContentBoxSize;
+      const shownWidth = box ? box[0].inlineSize : canvas.clientWidth * devicePixelRatio;
+      canvas.classList.toggle('reduced', shownWidth < canvas.width);
     });
+    try {
+      sized.observe(canvas, {box: 'device-pixel-content-box'});
+    } catch (e) {
+      sized.observe(canvas);  // a browser that cannot count device pixels: its CSS pixels times the ratio
+    }
   }
-  proceed.addEventListener('click', event => answerWait(event));
   again.addEventListener('click', () => location.reload());
 
   // The address of this page with the page's own key set to a value, or
@@ -303,8 +544,9 @@ var Module = (function () {
     const search = next.toString();
     return location.pathname.split('/').pop() + (search ? '?' + search : '');
   }
+  // The switch runs the instance in the fields, explained or not.
   explainSwitch.checked = explaining;
-  explainSwitch.addEventListener('change', () => location.assign(addressWith('explain', explainSwitch.checked ? '1' : null)));
+  explainSwitch.addEventListener('change', () => form.requestSubmit());
 
   // One field of the instance form, from the program's own table: its name,
   // meaning and range as its label, holding the address's value for that
@@ -313,6 +555,7 @@ var Module = (function () {
   // form loads this page with the fields in its address, for the program's
   // checks (novalidate).
   const inputs = new Map();
+  const meanings = new Map();
   // The label is in the site's language: the English meaning, not --help's.
   function addField(name, value, least, most, meaning, english) {
     const row = document.createElement('div');
@@ -322,62 +565,124 @@ var Module = (function () {
     code.textContent = name;
     const text = document.createElement('span');
     text.textContent = english;
-    label.append(code, ': ', text, ` (${least} … ${most})`);
+    // A parameter written as an integer expression has no range to show.
+    const expression = least === 'expression';
+    label.append(code, ': ', text, expression ? ' (an integer expression)' : ` (${least} … ${most})`);
     const input = document.createElement('input');
     input.type = 'text';
     input.id = 'field-' + name;
     input.name = name;
-    input.dataset.least = String(least);
-    input.dataset.most = String(most);
-    if (least >= 0)
+    input.dataset.least = least;
+    input.dataset.most = most;
+    if (!expression && Number(least) >= 0)
       input.inputMode = 'numeric';
     input.autocomplete = 'off';
     input.spellcheck = false;
     label.htmlFor = input.id;
-    input.value = query.has(name) ? query.get(name) : String(value);
+    input.value = query.has(name) ? query.get(name) : value;
     row.append(label, ' ', input);
     fields.append(row);
     inputs.set(name, input);
+    meanings.set(name, english);
     form.closest('section').hidden = false;
+  }
+  function setProgram(prefix, programConditions) {
+    explanationMark = prefix;
+    conditions = programConditions;
+  }
+
+  // What a refusal means, in English: the range of the value at fault (a
+  // value too long for its field is too large, or too small), the characters
+  // that make a value (those typed that are none, named visibly), or the
+  // method's conditions; for no one field, the parameters and conditions.
+  function englishRefusal(name) {
+    const ranges = Array.from(inputs.values(), input => `${input.name} from ${input.dataset.least} to ${input.dataset.most}`)
+      .join(', ');
+    const rules = `The values are whole numbers, ${ranges}; the method needs ${conditions}.`;
+    if (name === undefined) {
+      const unknown = pairs.find(([key]) => !inputs.has(key));
+      const names = Array.from(inputs.keys()).join(', ');
+      if (unknown)
+        return `“${visible(shown(unknown[0]))}” names no parameter of ${program}, whose parameters are ${names}. ${rules}`;
+      return rules;
+    }
+    const input = inputs.get(name);
+    const given = pairs.filter(([key]) => key === name);
+    if (given.length > 1)
+      return `${name} is given ${given.length === 2 ? 'twice' : `${given.length} times`}; it takes one value. ${rules}`;
+    const value = given.length ? given[0][1] : input.value;
+    const range = `${name}, ${meanings.get(name)}, is a whole number from ${input.dataset.least} to ${input.dataset.most}`;
+    if (/^-?[0-9]+$/.test(value)) {
+      const number = BigInt(value);
+      if (number > BigInt(input.dataset.most))
+        return `${name} = ${visible(value)} is too large: ${range}.`;
+      if (number < BigInt(input.dataset.least))
+        return `${name} = ${visible(value)} is too small: ${range}.`;
+      return `${name} = ${visible(value)} breaks a condition of the method, which needs ${conditions}.`;
+    }
+    return `${name} = “${visible(shown(value))}” is not a whole number written in the digits 0 to 9` +
+      ` (with a minus sign first for a negative one): ${range}.`;
   }
 
   // A refusal stands beside the field at fault, which is marked and focused:
   // the field whose name begins what the message shows ("<program>: p = 12 :
   // ..." or "<program>: p=1 : ..."); a message about no one field stands
-  // under the fields.
+  // under the fields. Its meaning in English follows it.
   function showRefusal() {
     const what = errorText.startsWith(program + ': ') ? errorText.slice(program.length + 2) : '';
     const name = Array.from(inputs.keys()).find(key => what.startsWith(key + ' = ') || what.startsWith(key + '='));
     const input = name === undefined ? null : inputs.get(name);
     const at = input ? input.parentElement : fields;
-    at.append(errors);
+    const english = element('refusal');
+    english.textContent = englishRefusal(name);
+    english.hidden = false;
+    at.append(errors, english);
     errors.classList.add('refusal');
     if (input) {
       input.setAttribute('aria-invalid', 'true');
-      input.setAttribute('aria-describedby', 'errors');
+      input.setAttribute('aria-describedby', 'errors refusal');
       input.focus();
     }
     if (canvas)
       element('gallery').hidden = true;
+    return english.textContent;
+  }
+
+  function ended(code) {
+    body.dataset.exit = String(code);
+    answer = null;
+    if (code === 2) {
+      const english = showRefusal();
+      setState('done', `Refused: ${errors.textContent.trim()} ${english}`);
+    } else {
+      showResult();
+      setState('done', code === 0 ? 'Finished.' : `Finished with a failure (exit status ${code}): see the message above.`);
+    }
+    if (transcriptText() === '')
+      transcript.hidden = true;
+    again.hidden = false;
+  }
+  function aborted() {
+    answer = null;
+    setState('aborted', 'Stopped on an error: the browser\'s console says which.');
+    again.hidden = false;
   }
 
   // A gallery's pages: "page i of N" beside the canvas, which says in words
   // what it shows; with --explain the page's explanation as its caption. The
   // go-to control turns the pages up to the one asked for, or loads the page
-  // again for an earlier one.
+  // again for an earlier one. Once a page has been turned or asked for, the
+  // address names it (page=N), so that it can be linked.
   let target = 0;
   let current = 0;
   let pageTotal = 0;
   const goto = element('goto');
   const gotoNote = element('goto-note');
-  function gotoRefused(message) {
-    gotoNote.textContent = message;
-    gotoNote.hidden = false;
-    goto.setAttribute('aria-invalid', 'true');
-  }
-  function pageAsked(text) {
+  function pageAsked(text, note) {
     if (!/^[0-9]{1,6}$/.test(text) || Number(text) < 1 || Number(text) > pageTotal) {
-      gotoRefused(`“${shown(text)}” is not a page of this gallery: its pages are 1 to ${pageTotal}.`);
+      note.textContent = `“${visible(shown(text))}” is not a page of this gallery: its pages are 1 to ${pageTotal}.`;
+      note.hidden = false;
+      goto.setAttribute('aria-invalid', 'true');
       return 0;
     }
     gotoNote.hidden = true;
@@ -388,7 +693,7 @@ var Module = (function () {
     element('go').addEventListener('click', () => {
       if (pageTotal === 0)
         return;
-      const asked = pageAsked(goto.value.trim());
+      const asked = pageAsked(goto.value.trim(), gotoNote);
       if (asked === 0) {
         goto.focus();
       } else if (asked > current && body.dataset.state !== 'done') {
@@ -423,10 +728,12 @@ var Module = (function () {
     captionLines = [];
     goto.value = String(page);
     if (first && query.has('page'))
-      target = pageAsked(query.get('page'));
+      target = pageAsked(query.get('page'), notice);
     if (target > page)
       return Promise.resolve();
     target = 0;
+    if (!first || query.has('page'))
+      history.replaceState(null, '', addressWith('page', String(page)));
     setState('waiting', page < pages
       ? `Page ${page} of ${pages} is on the canvas. Next page: a letter, Space, Enter or Escape on the picture, a click on it, or the Next page button.`
       : `Last page, ${page} of ${pages}, on the canvas: the next key, click or Next page ends the gallery.`);
@@ -435,8 +742,99 @@ var Module = (function () {
     return waitForAnswer();
   }
 
+  // A console program in its worker. Its messages are taken in turn, in
+  // slices of at most SLICE ms, so that the page stays responsive however
+  // much the program prints; a run past BUSY ms says how far it has come.
+  function runInWorker() {
+    const SLICE = 12;
+    const PIECE = 2048;
+    const BUSY = 500;  // ms from the page's start
+    let told = 0;
+    const queue = [];
+    let scheduled = false;
+    const source = element('program').textContent;
+    const url = URL.createObjectURL(new Blob([`var Module = (${workerModule})(${JSON.stringify(programArguments)});\n`,
+      source], {type: 'text/javascript'}));
+    const worker = new Worker(url);
+    // The status says how far the run has come (the first time, with a
+    // performance mark "busy").
+    function working() {
+      if (told === 0)
+        performance.mark('busy');
+      told = performance.now();
+      status.textContent = `Working: ${lineCount} lines so far…`;
+    }
+    function take(message) {
+      if (message.program) {
+        setProgram(message.program.prefix, message.program.conditions);
+      } else if (message.parameter) {
+        addField(...message.parameter);
+      } else if (message.exit !== undefined) {
+        out.end();
+        err.end();
+        view.settle(true);
+        worker.terminate();
+        ended(message.exit);
+      } else if (message.abort) {
+        out.end();
+        err.end();
+        view.settle(true);
+        worker.terminate();
+        aborted();
+      }
+    }
+    function pump() {
+      scheduled = false;
+      const start = performance.now();
+      while (queue.length > 0 && performance.now() - start < SLICE) {
+        const message = queue[0];
+        if (message.stream) {
+          const at = message.at || 0;
+          (message.stream === 'out' ? out : err).take(message.bytes.subarray(at, at + PIECE));
+          message.at = at + PIECE;
+          if (message.at >= message.bytes.length)
+            queue.shift();
+        } else {
+          queue.shift();
+          take(message);
+        }
+      }
+      const now = performance.now();
+      if (body.dataset.state === 'running' && now > BUSY && now - told > BUSY)
+        working();
+      if (queue.length > 0)
+        schedule();
+    }
+    function schedule() {
+      if (!scheduled) {
+        scheduled = true;
+        setTimeout(pump, 0);
+      }
+    }
+    worker.onmessage = event => {
+      URL.revokeObjectURL(url);
+      queue.push(event.data);
+      schedule();
+    };
+    worker.onerror = event => {
+      console.error(event.message);
+      queue.push({abort: true});
+      schedule();
+    };
+    setTimeout(() => {
+      if (body.dataset.state === 'running')
+        working();
+    }, Math.max(0, BUSY - performance.now()));
+  }
+
+  // The program's script, text after this one, is there once the document
+  // is parsed.
+  if (!gallery) {
+    document.addEventListener('DOMContentLoaded', runInWorker);
+    return undefined;
+  }
   return {
-    canvas: canvas || undefined,
+    canvas,
     doNotCaptureKeyboard: true,
     arguments: programArguments,
     stdin: () => null,
@@ -444,37 +842,21 @@ var Module = (function () {
     stderr: byte => err.put(byte),
     printErr: text => console.error(text),
     page: {
+      program: setProgram,
       parameter: addField,
-      pause() {
-        settle();
-        setState('waiting', 'Waiting for a key: a letter, Space, Enter or Escape, or the Continue button.');
-        return waitForAnswer();
-      },
       galleryWait,
     },
     onExit(code) {
       out.end();
       err.end();
-      view.settle();
-      body.dataset.exit = String(code);
-      answer = null;
-      if (code === 2) {
-        showRefusal();
-        setState('done', 'Refused: ' + errors.textContent.trim());
-      } else {
-        setState('done', code === 0 ? 'Finished.' : `Finished with a failure (exit status ${code}): see the message above.`);
-      }
-      if (!transcript.hasChildNodes())
-        transcript.hidden = true;
-      again.hidden = false;
+      view.settle(true);
+      ended(code);
     },
     onAbort() {
       out.end();
       err.end();
-      view.settle();
-      answer = null;
-      setState('aborted', 'Stopped on an error: the browser\'s console says which.');
-      again.hidden = false;
+      view.settle(true);
+      aborted();
     },
   };
 })();

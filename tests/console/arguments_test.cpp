@@ -314,3 +314,71 @@ TEST(ReadInstance, VersionAloneNamesTheProgramAndItsVersion)
 }
 
 } // namespace
+
+// A program of two parameters written as expressions: the texts reach its
+// check as typed, and the check's refusal names the parameter and shows its text.
+constexpr std::array<console::parameter, 2> written{{
+    {"x", 0, 0, 0, "le premier", "the first", "2^10"},
+    {"y", 0, 0, 0, "le second", "the second", "1+1"},
+}};
+
+// Refuses a y that holds a letter, as a program's own reader would.
+console::refusal no_letters(std::span<const std::string> texts)
+{
+    for (const char c : texts[1])
+        if (c >= 'a' && c <= 'z')
+            return {1, "lettre en colonne 1"};
+    return {-1, ""};
+}
+
+void ignore_texts(std::span<const std::string>) {}
+
+const console::descriptor texts_demo = {
+    "texts", console::program_kind::console, written, "none", "Texts.", 0, 0, nullptr, nullptr, &no_letters,
+    &ignore_texts};
+
+TEST(ReadInstance, ExpressionParametersKeepTheirTexts)
+{
+    struct Case {
+        std::vector<const char*> args;
+        int status;
+        std::vector<std::string> texts;
+        std::string err;
+    } cases[] = {
+        {{}, -1, {"2^10", "1+1"}, ""},
+        {{"3*4", "(5)"}, -1, {"3*4", "(5)"}, ""},
+        {{"y=-7"}, -1, {"2^10", "-7"}, ""},
+        {{"1", "abc"}, 2, {"1", "abc"}, "texts: y = abc : lettre en colonne 1\n"},
+        {{"1"}, 2, {"2^10", "1+1"},
+         "texts: 1 argument : il faut aucun argument ou 2 (x y), ou des parametres nommes\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> args = c.args;
+        args.insert(args.begin(), "texts");
+        int values[2] = {-99, -99};
+        std::vector<std::string> texts(2);
+        int status = 0;
+        const std::string err = capture_stderr([&] {
+            status = console::read_instance(texts_demo, static_cast<int>(args.size()), args.data(), values, nullptr,
+                                            texts);
+        });
+        EXPECT_EQ(status, c.status) << err;
+        EXPECT_EQ(err, c.err);
+        if (c.status < 0) {
+            EXPECT_EQ(texts, c.texts);
+        }
+    }
+}
+
+TEST(ReadInstance, ExpressionParametersDescribeThemselves)
+{
+    const char* argv[] = {"texts", "--parameters"};
+    int values[2] = {0, 0};
+    std::vector<std::string> texts(2);
+    const std::string out = capture_stdout([&] { console::read_instance(texts_demo, 2, argv, values, nullptr, texts); });
+    EXPECT_NE(out.find("parameter\tx\t2^10\texpression\texpression\tle premier\tthe first\n"), std::string::npos) << out;
+    const char* help[] = {"texts", "--help"};
+    const std::string shown = capture_stdout([&] { console::read_instance(texts_demo, 2, help, values, nullptr, texts); });
+    EXPECT_NE(shown.find("  y      le second (1+1 par defaut)\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("texts x=2^10 y=1+1"), std::string::npos) << shown;
+}

@@ -152,9 +152,13 @@ def tokenize(text):
 class Parser:
     """An expression of the notation, translated into gp with every operation parenthesised."""
 
-    def __init__(self, tokens):
+    def __init__(self, tokens, modulus=None):
         self.tokens = [t for t in tokens if t.kind != "space"]
         self.at = 0
+        # In a congruence modulo M, a power b^e is Mod(b, M)^e: gp computes it
+        # modulo M, as it must for the exponents of large numbers; the
+        # exponent itself stays an integer.
+        self.modulus = modulus
         # Whether the last primary read ends with a parenthesis, so that a
         # factor may follow it side by side.
         self.closed = False
@@ -200,7 +204,11 @@ class Parser:
         token = self.peek()
         if token and token.kind == "op" and token.text == "^":
             self.take()
+            modulus, self.modulus = self.modulus, None
             exponent = self.unary()
+            self.modulus = modulus
+            if modulus is not None:
+                return "(Mod(%s, %s)^%s)" % (base, modulus, exponent)
             return "(%s^%s)" % (base, exponent)
         return base
 
@@ -234,8 +242,8 @@ class Parser:
         raise NotInNotation("'%s' cannot stand there" % token.text)
 
 
-def translate(tokens):
-    parser = Parser(tokens)
+def translate(tokens, modulus=None):
+    parser = Parser(tokens, modulus)
     value = parser.expression()
     rest = parser.peek()
     if rest is not None:
@@ -445,9 +453,11 @@ def extract(number, line, skipped=None):
             gp_modulus = translate(modulus) if congruences else ""
             for k in links:
                 text = "%s %s %s" % (text_of(line, sides[k]), relations[k], text_of(line, sides[k + 1]))
+                left, right = gp_sides[k], gp_sides[k + 1]
                 if relations[k] == CONGRUENT:
                     text += " (mod %s)" % text_of(line, modulus)
-                claims.append(Claim(number, text, relations[k], gp_sides[k], gp_sides[k + 1], gp_modulus))
+                    left, right = translate(sides[k], gp_modulus), translate(sides[k + 1], gp_modulus)
+                claims.append(Claim(number, text, relations[k], left, right, gp_modulus))
         except NotInNotation as problem:
             unreadable.append(Unreadable(number, text_of(line, run), str(problem)))
     return claims, unreadable
@@ -498,9 +508,10 @@ def explanation_lines(text, prefix):
 
 
 def long_lines(text, prefix):
-    """(line number, characters) of each explanation line longer than WIDTH but for a word alone."""
+    """(line number, characters) of each explanation line longer than WIDTH but for a word alone
+    (or "(mod" and its modulus, which the wrapping keeps together)."""
     return [(k, len(prefix) + len(line)) for k, line in printed_lines(text, prefix)
-            if len(prefix) + len(line) > WIDTH and " " in line]
+            if len(prefix) + len(line) > WIDTH and first_word(line) != line]
 
 
 GP_PRELUDE = """

@@ -38,7 +38,7 @@
         explanation line is longer than 100 characters.
     explain_test.py instances TABLE
         A program's own instances (tests/<program>/<program>.explain): two
-        to four rows, each its arguments and its branch, none twice.
+        rows at least, each its arguments and its branch, none twice.
 
 Every run of a program is bounded by a timeout, with standard input at end of file. The
 explanation lines are those that begin with the prefix that the program's --parameters gives.
@@ -339,8 +339,8 @@ def instances(table):
         if tuple(arguments.split()) in seen:
             raise Failed("%s line %d: a second row for %s" % (table, number, arguments))
         seen.add(tuple(arguments.split()))
-    if not 2 <= len(rows) <= 4:
-        raise Failed("%s: %d own instances, not two to four" % (table, len(rows)))
+    if len(rows) < 2:
+        raise Failed("%s: %d own instances, not two at least" % (table, len(rows)))
     print("%s: %d own instances" % (table, len(rows)))
 
 

@@ -154,8 +154,8 @@ deb)
         if [ $package = $suite ]; then
             for dependency in $named; do
                 case $dependency in
-                libc6 | libgcc-s1 | libstdc++6 | libgmp10) ;;
-                *) fail "$package depends on $dependency, beyond the C and C++ runtime and GMP" ;;
+                libc6 | libgcc-s1 | libstdc++6 | libgmp10 | libecm1) ;;
+                *) fail "$package depends on $dependency, beyond the C and C++ runtime, GMP and GMP-ECM" ;;
                 esac
             done
         else

@@ -45,7 +45,7 @@ generate() {
     stand_in "$name" "$descriptor" "$code"
     timeout 20 sh "$generator" "$work/bin/$name" "$description" 1.0.0 "$date" "$work/out/$name.1" $others 2>"$work/err"
 }
-description='A one-line description – its dash, 4 × 4 and … kept'
+description='A one-line description – its dash, 4 × 4, 2 · 3 and … kept'
 date=2027-01-03
 others='sqrt_search sqrt_halving_small'
 

@@ -38,7 +38,7 @@ check_page() {
     # The NAME line in ASCII for the whatis database: the description's
     # ellipses, multiplication signs and dashes as typed.
     local whatis ascii_description
-    ascii_description=$(sed 's/…/.../g; s/×/x/g; s/[–−]/-/g' <<<"$description")
+    ascii_description=$(sed 's/…/.../g; s/×/x/g; s/·/*/g; s/[–−]/-/g' <<<"$description")
     whatis=$(timeout 20 lexgrog "$text" 2>&1)
     [ "$whatis" = "$text: \"$name - $ascii_description\"" ] || problem "lexgrog reads '$whatis', not the line '$name - $ascii_description'"
 
@@ -59,7 +59,11 @@ check_page() {
         case $record in
         parameter)
             parameters=$((parameters + 1))
-            expected_lines+=("$field2, from $field4 to $field5, default $field3" "$field7")
+            if [ "$field4" = expression ]; then
+                expected_lines+=("$field2, an integer expression, default $field3" "$field7")
+            else
+                expected_lines+=("$field2, from $field4 to $field5, default $field3" "$field7")
+            fi
             ;;
         conditions)
             conditions=1

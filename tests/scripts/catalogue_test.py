@@ -57,6 +57,8 @@ MALFORMED = [
     ('an option without its dashes', replaced('\t--explain\t', '\texplain\t'), "option 'explain' is not a new --flag"),
     ('an option twice', SOUND + 'option\t--explain\tagain\n', "option '--explain' is not a new --flag"),
     ('a window not a size', replaced('window\t800\t600', 'window\t800\tfull', GALLERY), 'is not a size'),
+    ('an expression range on one side only', replaced('\t9961\t1\t46340', '\t2^10\texpression\t46340'),
+     'not all integers'),
 ]
 
 # label, catalogue text, what the refusal must say
@@ -90,6 +92,10 @@ def main():
                                   'p an odd prime, a < p', None, 'Finds a root.',
                                   [catalogue.Option('--explain', 'explains each line')], '    \u25b8 ')
     outcome('a sound descriptor', '' if found == wanted else f'read as {found}')
+    # A parameter written as an integer expression: its default text, "expression" for its range.
+    found = catalogue.parse_descriptor(replaced('\t9961\t1\t46340', '\t2^4*7^3\texpression\texpression'), 'demo')
+    outcome('an expression parameter', '' if found.parameters[0][:4] == ('a', '2^4*7^3', 'expression', 'expression')
+            else f'read as {found}')
     found = catalogue.parse_descriptor(GALLERY, 'demo')
     outcome('a gallery\'s descriptor', '' if (found.kind, found.parameters, found.window) == ('gallery', [], (800, 600))
             else f'read as {found}')

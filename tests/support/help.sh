@@ -30,7 +30,9 @@ usage=$(awk -F '\t' '$1 == "usage" { print $2 }' "$work/descriptor")
 [ "$(head -n 1 "$work/help")" = "usage: $usage" ] ||
     problem "--help begins '$(head -n 1 "$work/help")', not 'usage: $usage'"
 # The parameter lines of --help, in order, as the descriptor makes them.
-awk -F '\t' '$1 == "parameter" { printf "  %-6s %s, de %s a %s (%s par defaut)\n", $2, $6, $4, $5, $3 }' \
+# An expression parameter (range "expression") has no range to show.
+awk -F '\t' '$1 == "parameter" && $4 == "expression" { printf "  %-6s %s (%s par defaut)\n", $2, $6, $3; next }
+              $1 == "parameter" { printf "  %-6s %s, de %s a %s (%s par defaut)\n", $2, $6, $4, $5, $3 }' \
     "$work/descriptor" >"$work/wanted"
 [ -s "$work/wanted" ] || problem "--parameters gives no parameter"
 grep '^  [^ ]' "$work/help" >"$work/lines"

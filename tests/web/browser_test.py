@@ -1,49 +1,66 @@
 #!/usr/bin/python3
 """The site in headless Chromium, every page opened from file:// and over a
 local HTTP server:
-- a console page reaches `waiting` with its whole transcript out, equal byte
-  for byte to tests/<name>/<name>.expected; a lone modifier does not end the
-  pause, a key (from file://) or the Continue button (over HTTP) makes it
-  `done` with exit 0; over HTTP it is also run again;
+- a console page ends `done` with exit 0 and no key, "Finished", its whole
+  transcript equal byte for byte to tests/<name>/<name>.expected and its last
+  line that is not blank in the result summary; over HTTP it is also run
+  again; once ended no key is taken, Space scrolls, Tab reaches the copy
+  buttons;
 - a gallery page shows at each wait, pixel for pixel, the reference page of
-  tests/<name>/<name>.page<N>.txt with `page N of count` beside it, the count
-  the program's; a key on its focused canvas (from file://) or a click on the
-  canvas (over HTTP) turns it; its standard output is empty until the last
-  page and then equals tests/<name>/<name>.expected (nothing when there is
-  none); after the last page it is `done` with exit 0;
-- each page's form holds the program's parameters (names, meanings, defaults
-  and ranges as its native build describes them, --parameters) in text
-  fields; an instance in a console page's address (<name>.html?a=10&p=13), the
-  first accepted one of its table tests/<name>/<name>.arguments, gives the
+  tests/<name>/<name>.page<N>.txt with "page N of count, F figures" beside
+  it, the count the program's, and the address naming page=N once turned; a
+  key on its focused canvas (from file://) or a click on the canvas (over
+  HTTP) turns it; its standard output is empty until the last page and then
+  equals tests/<name>/<name>.expected (nothing when there is none); after the
+  last page it is `done` with exit 0;
+- each page's form holds the program's parameters (names, English meanings,
+  defaults and ranges as its native build describes them, --parameters) in
+  text fields; an instance in a console page's address (<name>.html?a=10&p=13),
+  the first accepted one of its table tests/<name>/<name>.arguments, gives the
   transcript that the native release build prints for the same arguments,
   and so does the form, filled in and submitted; every refusal of a program's
   table that names its arguments or gives them all (then named after the
-  form's fields) ends the page `done` with exit 2 and the table's line as its
-  message; markup typed in the address comes back as text, no element made of
-  it; what is typed reaches the check unchanged, and a NUL or another control
-  character in the address is refused with the message the native program
-  gives for that byte;
+  form's fields) ends the page `done` with exit 2, the table's line as its
+  message and an English line beside it that states a range or the method's
+  conditions; markup typed in the address comes back as text, no element
+  made of it; what is typed reaches the check unchanged, and a NUL or another
+  control character in the address is refused with the message the native
+  program gives for that byte;
 - the page names its instance (heading, title, about text); a refusal stands
   beside its field, marked and focused, inside the first screen at 1280 x 657;
-- keys: a pause is answered by a deliberate key pressed after it began, never
-  by the browser's keys nor by a key from before; a gallery takes keys only
-  on its focused canvas, and none once ended;
-- every page and the index fit 320, 360, 390, 400 and 1280 px wide, every
-  transcript line visible, and a canvas shown smaller keeps its aspect and its
-  pixels; a copy of the transcript gives its exact bytes;
+  the result stands inside the first screen at 360 x 740, before the form;
+  names stay with their values; a very long value is shortened in the
+  heading; a gallery's refused page= is said in the first screen, in a live
+  region;
+- keys: a gallery's wait is answered by a deliberate key pressed after it
+  began, never by the browser's keys nor by a key from before; a gallery
+  takes keys only on its focused canvas, and none once ended;
+- every page and the index fit 320, 360, 390, 400 and 1280 px wide (device
+  pixel ratio 2), every transcript line visible, and a canvas shown smaller
+  keeps its aspect and its pixels, smoothed when the screen has fewer pixels
+  for it than it has; at 320 and 360 px the figures counted on a screenshot
+  of the canvas as shown are those drawn; a copy of the transcript gives its
+  exact bytes;
+- no main-thread task over 200 ms on any page (Long Tasks API, 4 times less
+  CPU), the largest explained instances included, whose transcript comes in
+  while they run and which say that they are working past half a second;
 - the site's words are English and the programs' French (lang), with one
   h1, landmarks, a canvas described in words page by page, a dark scheme
-  that leaves the canvas's pixels alone, and no violation that axe-core
-  (scripts/axe.sh, a pinned version from the npm registry) finds on any page,
-  loaded and finished;
+  that leaves the canvas's pixels alone, a copy-link button on every page,
+  and no violation that axe-core (scripts/axe.sh, a pinned version from the
+  npm registry) finds on any page, loaded and finished;
 - the galleries on other sizes: their pages and figures, counted on the canvas
   as groups of 8-connected non-white pixels, none touching the border, against
   C(m + n, m) paths and the self-avoiding walks counted here; the control that
   goes to a page;
-- with explain=1 (--explain) every explanation stands under its line while
-  the transcript's text stays the expected file, a gallery's under its canvas;
-  the switch reruns the same instance;
-- the index links every program in the catalogue's order;
+- with explain=1 (--explain) every explanation stands under its line as text
+  (found by the browser's find, its exponents raised, no rule stated
+  twice), the method summed up first, the lines past the first 24 in
+  folded groups, while the transcript's text stays the expected file and
+  Copy transcript copies it; a gallery's explanation stands under its canvas;
+  the switch runs the values typed in the form;
+- the index groups every program of the catalogue under its topics, with a
+  worked example (explain=1) for each and where to start;
 - no page fetches anything, and the browser's console shows no error.
 Every wait is bounded; a broken page fails in seconds. The last line says
 how many checks passed and failed: "N passed, N failed".
@@ -85,9 +102,6 @@ FIRST_SCREEN = (1280, 657)
 BROWSER_KEYS = [Keys.SHIFT, Keys.CONTROL, Keys.ALT, Keys.META, (Keys.CONTROL, 'c'), (Keys.ALT, 'x'),
                 (Keys.META, 'x'), Keys.ARROW_DOWN, Keys.ARROW_UP, Keys.PAGE_DOWN, Keys.PAGE_UP, Keys.HOME,
                 Keys.END, Keys.F2]
-# A key made when the document starts, long before any wait: dispatched
-# later, it stands for a key pressed before the wait began.
-EARLY_KEY = "window.earlyKey = new KeyboardEvent('keydown', {key: 'x', bubbles: true, cancelable: true});"
 
 
 class Failure(Exception):
@@ -164,7 +178,15 @@ class Page:
         return self.js('return document.body.dataset.state')
 
     def transcript(self):
-        return self.js("return document.getElementById('transcript').textContent").encode('utf-8')
+        """The transcript's text: #transcript's text without its explanations."""
+        return self.js("const t = document.getElementById('transcript').cloneNode(true);"
+                       "t.querySelectorAll('.explanation').forEach(e => e.remove()); return t.textContent").encode('utf-8')
+
+    def settled(self, seconds=None):
+        """Once a console page has ended or a gallery waits at its first page."""
+        chromium.wait_until('the end or the first wait', lambda: self.state() in ('waiting', 'done', 'aborted'),
+                            seconds or LOAD_SECONDS)
+        check(self.state() != 'aborted', 'the program stopped on an error')
 
     def wait_state(self, state, seconds, page=None):
         def reached():
@@ -216,6 +238,24 @@ def native(name, arguments):
     return run.stdout, run.stderr.decode('utf-8'), run.returncode
 
 
+def native_descriptor(name):
+    try:
+        return catalogue.descriptor(native_program(name))
+    except catalogue.Malformed as error:
+        raise Failure(str(error))
+
+
+def check_result(page, out):
+    """The result stands in the summary at the top: the transcript's last
+    line that is not blank; no summary for a transcript of blank lines."""
+    lines = [line.strip() for line in out.decode('utf-8').split('\n') if line.strip()]
+    result = page.js("return document.getElementById('result').textContent")
+    if not lines:
+        check(not page.visible('answer'), f'a result {result!r} for a blank transcript')
+    else:
+        check(result == lines[-1] and page.visible('answer'), f'the result reads {result!r}, not {lines[-1]!r}')
+
+
 def native_parameters(name):
     """The program's parameters as its native release build describes them
     (--parameters), in order."""
@@ -242,7 +282,10 @@ def table_cases(name):
 def as_pairs(arguments, names):
     """A case's arguments as the pairs of an address: named ones as they are,
     one value per parameter named after it; None for any other case (a wrong
-    count, named and unnamed mixed), which an address cannot express."""
+    count, named and unnamed mixed, a word a terminal reads as an option:
+    "--", or "-x"), which an address cannot express."""
+    if any(arg.startswith('-') and not arg[1:2].isdigit() for arg in arguments if '=' not in arg):
+        return None
     if arguments and all('=' in arg for arg in arguments):
         return [tuple(arg.split('=', 1)) for arg in arguments]
     if len(arguments) == len(names) and not any('=' in arg for arg in arguments):
@@ -275,12 +318,20 @@ def check_form(page, name, pairs=()):
         wanted = given.get(field, parameter.default)
         check(value == wanted, f'field {field} holds {value!r}, not {wanted!r}')
         check(kind == 'text', f'field {field} is a {kind} field')
-        numeric = not parameter.least.startswith('-')
+        # An expression (+ - * ^ and parentheses) needs the whole keyboard.
+        numeric = not parameter.least.startswith('-') and parameter.least != 'expression'
         check((mode == 'numeric') == numeric, f'field {field} from {parameter.least}: input mode {mode!r}')
         check([least, most] == [parameter.least, parameter.most], f'field {field} from {least} to {most}')
         check(all(part in label for part in (field, parameter.english, parameter.least, parameter.most)),
               f'field {field} is labelled {label!r}')
     check(page.visible('instance'), 'the form is hidden')
+
+
+def reloaded(page, action):
+    """Once the action has loaded the page again."""
+    page.js('window.beforeReload = true')
+    action()
+    chromium.wait_until('the page loaded again', lambda: page.js('return window.beforeReload') is None, LOAD_SECONDS)
 
 
 def wait_address(page, query):
@@ -298,14 +349,12 @@ def runs_as_native(page, name, arguments):
     out, err, status = native(name, arguments)
     check(status == 0 and err == '', f'natively {arguments} exit {status}: {err!r}')
     check(out != (ROOT / 'tests' / name / f'{name}.expected').read_bytes(), f'{arguments} is the default instance')
-    page.wait_state('waiting', LOAD_SECONDS)
+    page.wait_state('done', LOAD_SECONDS)
     check(page.transcript() == out, f'transcript of {arguments} differs from the native one:\n'
           f'  native {out!r}\n  page   {page.transcript()!r}')
     check(not page.visible('errors'), 'something was written on standard error')
-    page.press_key(' ')
-    page.wait_state('done', STEP_SECONDS)
     check(page.js('return document.body.dataset.exit') == '0', 'exit status is not 0')
-    check(page.transcript() == out, 'the transcript changed after the pause')
+    check_result(page, out)
 
 
 def refused(page, message):
@@ -314,8 +363,13 @@ def refused(page, message):
     shown = page.js("return document.getElementById('errors').textContent")
     check(shown == message + '\n', f'message {shown!r}, expected {message!r}')
     check(page.visible('errors'), 'the message is hidden')
+    english = page.js("const r = document.getElementById('refusal'); return [r.lang, r.textContent]")
+    check(english[0] == 'en' and english[1] and page.visible('refusal'), f'no English beside {message!r}: {english}')
+    program = page.js('return document.body.dataset.program')
+    facts = [native_descriptor(program).conditions] + [f'from {p.least} to {p.most}' for p in native_parameters(program)]
+    check(any(fact in english[1] for fact in facts), f'{message!r}: {english[1]!r} states no condition nor range')
     said = page.js("return document.getElementById('status').textContent")
-    check(said == f'Refused: {message}', f'the status says {said!r}')
+    check(said == f'Refused: {message} {english[1]}', f'the status says {said!r}')
     check(page.transcript() == b'', f'a refused instance wrote {page.transcript()!r}')
 
 
@@ -326,17 +380,17 @@ def own_instance(page, base, name):
     pairs = next(pairs for status, want, arguments in table_cases(name)
                  if status == 0 and want == '-' and (pairs := as_pairs(arguments, names)))
     page.driver.get(address(base, name, pairs))
+    page.settled()
     check_form(page, name, pairs)
     runs_as_native(page, name, [f'{key}={value}' for key, value in pairs])
 
     page.driver.get(f'{base}{name}.html')
-    page.wait_state('waiting', LOAD_SECONDS)
+    page.wait_state('done', LOAD_SECONDS)
     typed = dict(pairs)
     for key, value in typed.items():
         field = page.driver.find_element(By.NAME, key)
         field.clear()
         field.send_keys(value)
-    page.holds('waiting')  # keys typed in the form leave the pause alone
     submitted = [(field[0], field[1]) for field in form_fields(page)]
     check(dict(submitted) == {**dict(submitted), **typed}, f'the form holds {submitted} after typing {typed}')
     page.click('run')
@@ -374,44 +428,33 @@ def markup(page, base, name):
         refused(page, err.rstrip('\n'))
         made = page.js("return [document.querySelectorAll('b, img').length, document.scripts.length, "
                        "document.getElementById('errors').childElementCount, window.injected === undefined]")
-        check(made == [0, 2, 0, True], f'{pair} made elements or ran: {made}')
+        # The page's three scripts: the copy button's, the page's and the program's.
+        check(made == [0, 3, 0, True], f'{pair} made elements or ran: {made}')
 
 
 def console_page(page, name, over_http):
     expected = (ROOT / 'tests' / name / f'{name}.expected').read_bytes()
 
-    def pause_with_transcript():
-        page.wait_state('waiting', LOAD_SECONDS)
+    def finished():
+        """The page answers the closing pause itself: it ends with the
+        result, exit 0, and holds its state."""
+        page.wait_state('done', LOAD_SECONDS)
         actual = page.transcript()
         check(actual == expected, f'transcript differs from tests/{name}/{name}.expected:\n'
               f'  expected {expected!r}\n  found    {actual!r}')
         check(page.js("return document.getElementById('transcript').tagName") == 'PRE', 'the transcript is no <pre>')
-        check(page.js("return document.getElementById('continue').disabled") is False, 'Continue is disabled')
-        check(not page.visible('again'), '"Run it again" is shown while the program runs')
-        check(not page.visible('errors'), 'something was written on standard error')
-        page.holds('waiting')
-
-    def answer():
-        if over_http:
-            page.click('continue')
-        else:
-            # A lone modifier (as when copying the transcript) leaves the pause.
-            page.press_key(Keys.SHIFT)
-            page.holds('waiting')
-            page.press_key('x')
-        page.wait_state('done', STEP_SECONDS)
         check(page.js('return document.body.dataset.exit') == '0', 'exit status is not 0')
-        check(page.transcript() == expected, 'the transcript changed after the pause')
-        check(page.js("return document.getElementById('continue').disabled") is True, 'Continue stays enabled')
+        check(page.js("return document.getElementById('status').textContent") == 'Finished.', 'not "Finished."')
+        check(not page.visible('errors'), 'something was written on standard error')
         check(page.visible('again'), 'no "Run it again" once ended')
+        check_result(page, expected)
+        page.holds('done')
 
-    pause_with_transcript()
+    finished()
     check_form(page, name)
-    answer()
     if over_http:
-        page.click('again')
-        pause_with_transcript()
-        answer()
+        reloaded(page, lambda: page.click('again'))
+        finished()
 
 
 def gallery_page(page, name, over_http):
@@ -429,6 +472,10 @@ def gallery_page(page, name, over_http):
         check(count == 0, f'page {number}: {count} pixels differ from {reference.relative_to(ROOT)}: {first}')
         label = page.js("return document.getElementById('page-number').textContent")
         check(label == f'page {number} of {len(pages)}', f'page label {label!r}')
+        caption = page.js("return document.querySelector('figcaption').textContent")
+        check(re.match(rf'page {number} of {len(pages)}, \d+ figures?$', caption.split('\n')[0]), f'caption {caption!r}')
+        search = page.js('return location.search')
+        check((f'page={number}' in search) == (number > 1), f'page {number} at the address {search!r}')
         check(page.js('return document.body.dataset.pages') == str(len(pages)), 'data-pages is not the page count')
         out = page.transcript()
         if number < len(pages):
@@ -448,9 +495,27 @@ def gallery_page(page, name, over_http):
     check(page.visible('again'), 'no "Run it again" once ended')
 
 
+# The index's topics.
+TOPICS = ['Square roots modulo a prime', 'Square roots modulo prime powers', 'Residue surveys', 'Lattice walks']
+
+
 def index_page(page, programs):
-    hrefs = page.js("return [...document.querySelectorAll('table a')].map(a => a.getAttribute('href'))")
-    check(hrefs == [f'{name}.html' for name, _ in programs], f'the index links {hrefs}')
+    """The index groups every program of the catalogue, once, under its
+    topics, a line each: its page, what it shows and its worked example
+    (explain=1); a newcomer is told where to start, with an example link."""
+    topics = page.js("""return [...document.querySelectorAll('main section[aria-labelledby^="topic-"]')].map(s =>
+        [s.querySelector('h2').textContent, [...s.querySelectorAll('li')].map(li =>
+            [[...li.querySelectorAll('a')].map(a => a.getAttribute('href')), li.textContent])])""")
+    check([topic[0] for topic in topics] == TOPICS, f'the index\'s topics {[topic[0] for topic in topics]}')
+    listed = [links for _, items in topics for links, _ in items]
+    check(sorted(listed) == sorted([[f'{name}.html', f'{name}.html?explain=1'] for name, _ in programs]),
+          f'the index links {listed}')
+    for _, items in topics:
+        for links, text in items:
+            check(len(text) > 40, f'{links[0]}: {text!r} says nothing of what it shows')
+    start = page.js("const s = document.getElementById('start-heading').parentElement;"
+                    "return [s.textContent, [...s.querySelectorAll('a')].map(a => a.getAttribute('href'))]")
+    check('Start here' in start[0] and any(href.endswith('.html?explain=1') for href in start[1]), f'start: {start}')
     check(page.js('return document.title') == 'Residues and walks', 'the index has no title')
 
 
@@ -464,8 +529,11 @@ def clear_screen(page):
 
 
 def first_wait(page, kind):
-    if kind != 'index':
-        page.wait_state('waiting', LOAD_SECONDS, page=1 if kind == 'gallery' else None)
+    """A console page's end, a gallery's first wait."""
+    if kind == 'console':
+        page.wait_state('done', LOAD_SECONDS)
+    elif kind == 'gallery':
+        page.wait_state('waiting', LOAD_SECONDS, page=1)
 
 
 def finish(page, kind):
@@ -487,10 +555,11 @@ def page_number(page):
 
 
 def widths(page, base, programs):
-    """At each width no page is wider than the screen; every transcript line
-    lies within it once wrapped, the last one too, and a gallery's canvas is
-    shown smaller, its aspect and its pixels kept (the first page compared
-    with its reference page at 320 px)."""
+    """At each width (device pixel ratio 2) no page is wider than the screen;
+    every transcript line lies within it once wrapped, the last one too, and
+    a gallery's canvas is shown smaller, its aspect and its pixels kept (the
+    first page compared with its reference page at 320 px), smoothed when the
+    screen has fewer pixels for it than it has, pixelated otherwise."""
     widest = {}
     pages = [('index', 'index', '')] + [(name, kind, '') for name, kind in programs]
     pages.append(('residues_133', 'console', '?n=1497'))  # the longest lines
@@ -521,7 +590,9 @@ def widths(page, base, programs):
                     check(shown[:2] == [native_width, native_height], f'{where}: canvas {shown}')
                     check(shown[2] <= width and abs(shown[3] - shown[2] * native_height / native_width) <= 1,
                           f'{where}: canvas shown {shown[2]} x {shown[3]}, not in its aspect')
-                    check(shown[4] == 'pixelated', f'{where}: canvas smoothed ({shown[4]})')
+                    # Fewer device pixels than the canvas has: smoothed, so that no line is dropped.
+                    reduced = shown[2] * 2 < native_width
+                    check(shown[4] == ('auto' if reduced else 'pixelated'), f'{where}: canvas shown {shown[4]}')
                     if width == WIDTHS[0]:
                         count, first = same_picture(expected, page.js(CANVAS_PICTURE), native_width)
                         check(count == 0, f'{where}: {count} pixels differ from {reference.name}: {first}')
@@ -540,10 +611,6 @@ def press(page, key):
     chain.perform()
 
 
-def early_key_script(page):
-    return page.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': EARLY_KEY})['identifier']
-
-
 def not_taken_after_end(page, target):
     """Once ended, a key is the browser's: not cancelled, nothing changes."""
     prevented = page.js(f"const e = new KeyboardEvent('keydown', {{key: 'x', bubbles: true, cancelable: true}});"
@@ -554,32 +621,37 @@ def not_taken_after_end(page, target):
 
 
 def console_keys(page, base, name):
-    """The browser's keys leave the pause, Tab included; a key from before
-    the pause does not answer it; a letter does; the Continue button can be
-    reached with Tab; after the end no key is taken."""
-    script = early_key_script(page)
+    """No pause on a console page: it ends "Finished" without a key, and then
+    no key is taken, Space and the browser's keys included (Space scrolls);
+    Tab reaches the copy buttons (at 360 x 740, where the page scrolls)."""
+    set_screen(page, 360, 740)
     try:
-        page.driver.get(f'{base}{name}.html')
+        no_pause(page, base, name)
     finally:
-        page.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script})
-    page.wait_state('waiting', LOAD_SECONDS)
+        clear_screen(page)
+
+
+def no_pause(page, base, name):
+    page.driver.get(f'{base}{name}.html')
+    page.wait_state('done', LOAD_SECONDS)
+    check(page.js('return document.body.dataset.exit') == '0', 'exit status is not 0')
     for key in BROWSER_KEYS:
         press(page, key)
-        check(page.state() == 'waiting', f'{key!r} answered the pause')
-    page.holds('waiting')
+        check(page.state() == 'done', f'{key!r} changed the state')
+    for key in (' ', 'x', Keys.ENTER, Keys.ESCAPE):
+        prevented = page.js(f"const e = new KeyboardEvent('keydown', {{key: {key!r}, bubbles: true, cancelable: true}});"
+                            "document.dispatchEvent(e); return e.defaultPrevented")
+        check(prevented is False, f'{key!r} is cancelled on a finished page')
+    page.js('window.scrollTo(0, 0)')
+    page.js('document.activeElement.blur()')
+    page.press_key(' ')
+    chromium.wait_until('Space scrolls', lambda: page.js('return window.scrollY') > 0, STEP_SECONDS)
     page.js('window.scrollTo(0, 0)')
     tabbed = []
     for _ in range(12):
         press(page, Keys.TAB)
         tabbed.append(page.js('return document.activeElement.id || document.activeElement.tagName'))
-    check('continue' in tabbed, f'Tab never reaches Continue: {tabbed}')
-    page.holds('waiting')
-    page.js('document.activeElement.blur()')
-    prevented = page.js('document.dispatchEvent(window.earlyKey); return window.earlyKey.defaultPrevented')
-    check(prevented is False, 'a key from before the pause was taken')
-    page.holds('waiting')
-    page.press_key('x')
-    page.wait_state('done', STEP_SECONDS)
+    check('copy-transcript' in tabbed and 'copy-link' in tabbed, f'Tab never reaches the copy buttons: {tabbed}')
     not_taken_after_end(page, 'document')
 
 
@@ -630,12 +702,12 @@ def named_instance(page, base, name, pairs):
     """With values in the address, the heading, the title and the about text
     name them; without, the default's."""
     page.driver.get(f'{base}{name}.html')
-    page.wait_state('waiting', LOAD_SECONDS)
+    page.settled()
     said = page.js("return [document.getElementById('heading').textContent, document.title]")
     check(said[0] == name and said[1].startswith(name + ' '), f'the default page is headed {said}')
     check(not page.visible('own'), 'the default page says it runs an own instance')
     page.driver.get(address(base, name, pairs))
-    page.wait_state('waiting', LOAD_SECONDS)
+    page.settled()
     named = ', '.join(f'{key} = {value}' for key, value in pairs)
     said = page.js("return [document.getElementById('heading').textContent, document.title, "
                    "document.getElementById('own').textContent]")
@@ -711,7 +783,7 @@ def first_screen(page, base, programs):
                 check(0 <= top and bottom <= FIRST_SCREEN[1] and 0 <= left and right <= FIRST_SCREEN[0],
                       f'{where}: the {box} lies at {seen[box]}, outside the first screen')
             check(seen['invalid'] == 'true' and seen['focused'] and seen['beside'] and seen['marked']
-                  and seen['described'] == 'errors', f'{where}: the field is not marked: {seen}')
+                  and seen['described'] == 'errors refusal', f'{where}: the field is not marked: {seen}')
     finally:
         clear_screen(page)
 
@@ -722,7 +794,7 @@ def typed_unchanged(page, base):
     name = 'sqrt_tonelli'
     for typed in ('0x1F', '1,5', ' 7', '7 ', '+7', '1e3', '٣'):
         page.driver.get(f'{base}{name}.html')
-        page.wait_state('waiting', LOAD_SECONDS)
+        page.wait_state('done', LOAD_SECONDS)
         field = page.driver.find_element(By.NAME, 'a')
         field.clear()
         field.send_keys(typed)
@@ -809,6 +881,7 @@ def accessibility(page, base, programs):
     a refused instance, an explained one or a gallery at another size."""
     pages = [('index', 'index', '')] + [(name, kind, '') for name, kind in programs]
     pages += [('sqrt_tonelli', 'console', '?a=10&p=12'), ('sqrt_tonelli', 'console', '?explain=1'),
+              ('euler_jacobi_census', 'console', '?explain=1'), ('self_avoiding_walks', 'gallery', '?page=99'),
               ('lattice_paths', 'gallery', '?m=5&n=5&explain=1'), ('self_avoiding_walks', 'gallery', '?k=0')]
     found = []
     for name, kind, query in pages:
@@ -985,18 +1058,20 @@ def native_explained(name, arguments):
 
 def explained_text(page, prefix):
     """The page's transcript with its explanations put back where --explain
-    prints them: each explanation line right after the transcript line it
-    stands under (the transcript's text, split into lines, has one line per
-    line element, and a last empty one after a final line break)."""
-    children = page.js("return [...document.getElementById('transcript').children].map(e => "
-                       "e.classList.contains('explanation') ? [true, e.dataset.text, e.textContent] : [false, '', ''])")
+    prints them: an explanation element's lines (data-text) right after the
+    transcript line it stands under (the transcript's text, split into lines,
+    has one line per line element, and a last empty one after a final line
+    break). Each explanation element holds its explanation as text."""
+    children = page.js("return [...document.querySelectorAll('#transcript .line, #transcript .explanation[data-text]')]"
+                       ".map(e => e.classList.contains('explanation') ? [true, e.dataset.text, e.textContent] : [false, '', ''])")
     lines = page.transcript().decode('utf-8').split('\n')
-    check(all(text == '' for is_note, _, text in children if is_note), 'an explanation element holds text')
+    check(all(text.strip() for is_note, _, text in children if is_note), 'an explanation element holds no text')
     seen, inserted = 0, 0
     for is_note, text, _ in children:
         if is_note:
-            lines.insert(seen + inserted, prefix + text)
-            inserted += 1
+            for line in text.split('\n'):
+                lines.insert(seen + inserted, prefix + line)
+                inserted += 1
         else:
             seen += 1
     return '\n'.join(lines)
@@ -1006,36 +1081,93 @@ def explained(page, base, programs):
     """With explain=1 each console page's transcript text is its expected
     file, and its explanations stand each under its line, as --explain prints
     them, in a style of their own; a copy of the transcript gives its bytes."""
-    with_explanations = 0
+    with_explanations = raised = folds = 0
     for name, kind in programs:
         if kind != 'console':
             continue
         expected = (ROOT / 'tests' / name / f'{name}.expected').read_bytes()
         page.driver.get(f'{base}{name}.html?explain=1')
-        page.wait_state('waiting', LOAD_SECONDS)
+        page.wait_state('done', LOAD_SECONDS)
         check(page.transcript() == expected, f'{name}: the transcript with explain=1 is not {name}.expected')
         check(page.js("return document.getElementById('explain').checked") is True, f'{name}: the switch is off')
         native_out = native_explained(name, [])
         shown = explained_text(page, explanation_prefix(name))
         check(shown == native_out, f'{name}: explained page\n  {shown!r}\n  native {native_out!r}')
-        count = page.js("return document.querySelectorAll('#transcript .explanation').length")
-        check(count == native_out.count(explanation_prefix(name)), f'{name}: {count} explanations')
+        # One element for the explanation lines that follow a line.
+        count = page.js("return document.querySelectorAll('#transcript .explanation[data-text]').length")
+        mark = re.escape(explanation_prefix(name))
+        runs = len(re.findall(f'(?:^|\n)(?!{mark}).*\n{mark}', native_out))
+        check(count == runs, f'{name}: {count} explanation elements, {runs} lines explained')
         if count:
             with_explanations += 1
             style = page.js("""
-                const note = getComputedStyle(document.querySelector('#transcript .explanation'), '::before');
+                const note = getComputedStyle(document.querySelector('#transcript .explanation[data-text]'));
                 const line = getComputedStyle(document.querySelector('#transcript .line'));
                 return [note.fontFamily, parseFloat(note.fontSize), parseFloat(line.fontSize), parseFloat(note.marginLeft),
-                        note.content.length > 4, document.querySelector('#transcript .explanation').lang]""")
-            check('mono' not in style[0] and style[1] < style[2] and style[3] > 0 and style[4] and style[5] == 'en',
+                        document.querySelector('#transcript .explanation').lang]""")
+            check('mono' not in style[0] and style[1] < style[2] and style[3] > 0 and style[4] == 'en',
                   f'{name}: explanations not in a style of their own: {style}')
+            found_in_page(page, name)
+            check(page.visible('method') and page.js("return document.getElementById('method').textContent.length") > 40,
+                  f'{name}: no summary of the method before the steps')
+            folds += folded(page, name)
+            raised += page.js("return document.querySelectorAll('#transcript .explanation sup').length")
+            stated_once(page, name)
         copied = page.js(COPY_TRANSCRIPT)
         check(copied.encode('utf-8') == expected, f'{name}: a copy gives {copied!r}')
-        page.press_key('x')
-        page.wait_state('done', STEP_SECONDS)
-        check(page.transcript() == expected, f'{name}: the transcript changed at the end')
+        check(copy_button(page).encode('utf-8') == expected, f'{name}: Copy transcript gives another text')
     check(with_explanations > 0, 'no console program explains a step')
-    return f', {with_explanations} programs with explanations'
+    check(raised > 0, 'no exponent raised in any explanation')
+    return f', {with_explanations} programs with explanations, {raised} exponents raised, {folds} groups folded'
+
+
+# The phrases an explanation states once: a clause (up to a full stop, a
+# colon or a semicolon) of 24 characters or more without a digit.
+CLAUSE_SPLIT = r'(?<=[.:;])\s+'
+
+
+def found_in_page(page, name):
+    """The first explanation's words are found by the browser's find in page,
+    in an explanation."""
+    words = page.js("return document.querySelector('#transcript .explanation[data-text]').textContent")
+    phrase = max(re.split(r'[0-9^()≡−=/]+', words), key=len).strip()
+    check(len(phrase) >= 8, f'{name}: no phrase to find in {words!r}')
+    found = page.js("getSelection().removeAllRanges(); const found = window.find(arguments[0], true);"
+                    "const node = getSelection().anchorNode;"
+                    "return [found, !!(node && node.parentElement.closest('.explanation'))]", phrase)
+    check(found == [True, True], f'{name}: find in page does not find {phrase!r} in an explanation: {found}')
+
+
+def folded(page, name):
+    """The first lines stand open; past them the lines come in <details>
+    groups, folded."""
+    lines = page.js("return document.querySelectorAll('#transcript .line').length")
+    groups = page.js("return [...document.querySelectorAll('#transcript details.steps')].map(d => "
+                     "[d.open, d.querySelectorAll('.line').length, d.querySelector('summary').textContent])")
+    first = page.js("return [...document.getElementById('transcript').children].filter(e => e.matches('.line')).length")
+    check(first == min(lines, 24), f'{name}: {first} lines before the folds, of {lines}')
+    check(sum(group[1] for group in groups) == lines - first and all(not group[0] for group in groups),
+          f'{name}: the groups {groups} of {lines} lines')
+    return len(groups)
+
+
+def stated_once(page, name):
+    """No rule is shown twice: a clause without a digit, of 24 characters or
+    more, stands in one explanation at most."""
+    texts = page.js("return [...document.querySelectorAll('#transcript .explanation[data-text]')].map(e => e.textContent)")
+    seen = {}
+    for number, text in enumerate(texts):
+        for clause in re.split(CLAUSE_SPLIT, text):
+            if len(clause) >= 24 and not re.search('[0-9]', clause):
+                check(clause not in seen, f'{name}: {clause!r} in explanations {seen.get(clause)} and {number}')
+                seen[clause] = number
+
+
+def copy_button(page):
+    """The text that the Copy transcript button hands the clipboard."""
+    page.js("window.copied = null; navigator.clipboard.writeText = text => { window.copied = text; return Promise.resolve(); };"
+            "document.getElementById('copy-transcript').click()")
+    return page.js('return window.copied')
 
 
 COPY_TRANSCRIPT = """
@@ -1053,23 +1185,29 @@ return data.getData('text/plain');
 
 
 def explain_switch(page, base):
-    """The switch reruns the page's instance, with --explain and without; a
-    refused instance shows its refusal alone; a wrapped transcript copies as
-    its bytes."""
-    name, pairs = 'sqrt_tonelli', [('a', '10'), ('p', '13')]
+    """The switch runs the instance typed in the form (a = 2, p = 7 typed on
+    the page of a = 10, p = 13), with --explain and without; a refused
+    instance shows its refusal alone; a wrapped transcript copies as its
+    bytes."""
+    name, pairs = 'sqrt_tonelli', [('a', '2'), ('p', '7')]
     arguments = [f'{key}={value}' for key, value in pairs]
     plain, _, _ = native(name, arguments)
     explained_out = native_explained(name, arguments)
-    page.driver.get(address(base, name, pairs))
-    page.wait_state('waiting', LOAD_SECONDS)
+    page.driver.get(address(base, name, [('a', '10'), ('p', '13')]))
+    page.wait_state('done', LOAD_SECONDS)
+    for key, value in pairs:
+        field = page.driver.find_element(By.NAME, key)
+        field.clear()
+        field.send_keys(value)
     page.click('explain')
-    wait_address(page, '?a=10&p=13&explain=1')
-    page.wait_state('waiting', LOAD_SECONDS)
+    wait_address(page, '?a=2&p=7&explain=1')
+    page.wait_state('done', LOAD_SECONDS)
+    check_form(page, name, pairs)
     check(page.transcript() == plain, 'the explained transcript differs from the plain one')
     check(explained_text(page, explanation_prefix(name)) == explained_out, 'the explanations differ from --explain\'s')
     page.click('explain')
-    wait_address(page, '?a=10&p=13')
-    page.wait_state('waiting', LOAD_SECONDS)
+    wait_address(page, '?a=2&p=7')
+    page.wait_state('done', LOAD_SECONDS)
     check(page.transcript() == plain, 'the transcript after switching off differs')
     check(page.js("return document.querySelectorAll('#transcript .explanation').length") == 0, 'explanations left')
 
@@ -1081,7 +1219,7 @@ def explain_switch(page, base):
     set_screen(page, WIDTHS[0], 800)
     try:
         page.driver.get(f'{base}residues_133.html?n=1497')
-        page.wait_state('waiting', LOAD_SECONDS)
+        page.wait_state('done', LOAD_SECONDS)
         out, _, _ = native('residues_133', ['n=1497'])
         check(page.js(COPY_TRANSCRIPT).encode('utf-8') == out, 'a copy of the wrapped transcript differs')
     finally:
@@ -1115,6 +1253,172 @@ def explained_galleries(page, base):
         page.driver.get(address(base, name, pairs))
         page.wait_state('waiting', LOAD_SECONDS, page=1)
         check(not page.visible('caption'), f'{name}: a caption without explain=1')
+
+
+# The figures on the canvas as the screen shows it: a screenshot of its
+# content box (arguments[0], a PNG in base64), a pixel of ink where its
+# darkest channel is below INK, 8-connected groups counted off its
+# outermost device pixel.
+DISPLAYED_FIGURES = '''
+const done = arguments[arguments.length - 1];
+const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
+createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(picture => {
+  const width = picture.width, height = picture.height;
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext('2d');
+  context.drawImage(picture, 0, 0);
+  const data = context.getImageData(0, 0, width, height).data;
+  const ink = i => Math.min(data[4 * i], data[4 * i + 1], data[4 * i + 2]) < 192;
+  const inside = (x, y) => x > 0 && y > 0 && x < width - 1 && y < height - 1;
+  const seen = new Uint8Array(width * height);
+  const stack = new Int32Array(width * height);
+  let groups = 0;
+  for (let i = 0; i < width * height; ++i) {
+    if (seen[i] || !inside(i % width, (i - i % width) / width) || !ink(i)) continue;
+    ++groups;
+    let top = 0;
+    stack[top++] = i;
+    seen[i] = 1;
+    while (top > 0) {
+      const j = stack[--top], x = j % width, y = (j - x) / width;
+      for (let dy = -1; dy <= 1; ++dy)
+        for (let dx = -1; dx <= 1; ++dx) {
+          const nx = x + dx, ny = y + dy, k = ny * width + nx;
+          if (inside(nx, ny) && !seen[k] && ink(k)) {
+            seen[k] = 1;
+            stack[top++] = k;
+          }
+        }
+    }
+  }
+  done([groups, width, height]);
+}, error => done(['failed: ' + error]));
+'''
+
+
+def displayed_figures(page, base):
+    """At a device pixel ratio of 2, 320 and 360 px wide, the canvas as the
+    screen shows it (smaller than its pixels) holds each figure drawn, whole:
+    as many groups of ink as the canvas's own pixels."""
+    sizes = [('lattice_paths', []), ('self_avoiding_walks', []), ('lattice_paths', [('m', '5'), ('n', '5')]),
+             ('self_avoiding_walks', [('k', '7')])]
+    report = []
+    try:
+        for width in (320, 360):
+            set_screen(page, width, 800)
+            for name, pairs in sizes:
+                page.driver.get(address(base, name, pairs))
+                page.wait_state('waiting', LOAD_SECONDS, page=1)
+                drawn, _ = page.js(CANVAS_FIGURES)
+                box = page.js("const c = document.getElementById('screen'); c.scrollIntoView();"
+                              "const r = c.getBoundingClientRect();"
+                              "return {x: r.left + c.clientLeft + scrollX, y: r.top + c.clientTop + scrollY,"
+                              "width: c.clientWidth, height: c.clientHeight, scale: 1}")
+                shot = page.driver.execute_cdp_cmd('Page.captureScreenshot', {'format': 'png', 'clip': box,
+                                                                             'captureBeyondViewport': True})
+                shown = page.driver.execute_async_script(DISPLAYED_FIGURES, shot['data'])
+                where = f'{name} {pairs} at {width} px'
+                check(isinstance(shown[0], int) and shown[1] < 800, f'{where}: the canvas shown as {shown}')
+                check(shown[0] == drawn, f'{where}: {shown[0]} figures on the screen ({shown[1]} x {shown[2]}), '
+                      f'{drawn} drawn')
+                report.append(f'{drawn} at {width}')
+    finally:
+        clear_screen(page)
+    return ', ' + ', '.join(report)
+
+
+def answer_first(page, base, programs):
+    """At 360 x 740, the result stands in the first screen, before the form;
+    a name stays with its value in a heading and a transcript line; a very
+    long value is shortened in the heading; a gallery's refused page= is
+    said in the first screen, in a live region."""
+    set_screen(page, 360, 740)
+    try:
+        pages = [f'{name}.html' for name, kind in programs if kind == 'console']
+        pages += ['sqrt_tonelli.html?explain=1', 'euler_jacobi_census.html?explain=1']
+        for where in pages:
+            page.driver.get(base + where)
+            page.wait_state('done', LOAD_SECONDS)
+            seen = page.js("""const r = document.getElementById('result').getBoundingClientRect();
+                const form = document.getElementById('instance');
+                return [r.top, r.bottom, scrollY, !!(document.getElementById('answer').compareDocumentPosition(form)
+                        & Node.DOCUMENT_POSITION_FOLLOWING), document.getElementById('result').textContent]""")
+            check(seen[0] >= 0 and seen[1] <= 740 and seen[2] == 0 and seen[3] and seen[4],
+                  f'{where}: the result at {seen[:2]}, before the form {seen[3]}: {seen[4]!r}')
+        for where in ('sqrt_tonelli.html?a=10&p=13', 'residues_133.html?n=1497', 'sqrt_halving_small.html'):
+            page.driver.get(base + where)
+            page.wait_state('done', LOAD_SECONDS)
+            broken = page.js("return [...document.querySelectorAll('#heading .pair, #transcript .pair')]"
+                             ".filter(p => p.getClientRects().length !== 1).map(p => p.textContent)")
+            pairs = page.js("return document.querySelectorAll('.pair').length")
+            check(pairs > 0 and not broken, f'{where}: {pairs} names with values, split: {broken}')
+        page.driver.get(f'{base}sqrt_tonelli.html?a={"7" * 5000}')
+        page.wait_state('done', LOAD_SECONDS)
+        heading = page.js("const h = document.getElementById('heading'); return [h.textContent, h.getBoundingClientRect().height]")
+        check(len(heading[0]) < 80 and '5000 characters' in heading[0] and heading[1] < 120, f'heading {heading}')
+        page.driver.get(f'{base}self_avoiding_walks.html?page=99')
+        page.wait_state('waiting', LOAD_SECONDS, page=1)
+        note = page.js("const n = document.getElementById('notice'); const r = n.getBoundingClientRect();"
+                       "return [n.getAttribute('role'), n.hidden, r.top, r.bottom, n.textContent]")
+        check(note[0] == 'alert' and not note[1] and 0 <= note[2] and note[3] <= 740 and '99' in note[4],
+              f'page=99: the note {note}')
+    finally:
+        clear_screen(page)
+
+
+# Each main-thread task over 50 ms, as the Long Tasks API reports it, from
+# the document's start.
+LONG_TASKS = ("window.longTasks = []; new PerformanceObserver(list => window.longTasks.push("
+              "...list.getEntries().map(e => Math.round(e.duration)))).observe({type: 'longtask'});")
+LONGEST_TASK = 200  # ms
+
+
+def never_frozen(page, base, programs):
+    """No main-thread task over LONGEST_TASK ms on any page, the largest
+    explained instances included, at 4 times less CPU; the transcript comes
+    in while the program runs, and a run over half a second says that it is
+    working."""
+    script = page.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': LONG_TASKS})['identifier']
+    page.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 4})
+    report = []
+    try:
+        large = ['qr_trial_division.html?first=996999&last=998000&explain=1', 'euler_jacobi_census.html?limit=1200&explain=1']
+        for where in large + [f'{name}.html' for name, kind in programs]:
+            page.driver.get(base + where)
+            streamed = False
+            deadline = time.monotonic() + 4 * LOAD_SECONDS
+            while page.state() == 'running' and time.monotonic() < deadline:
+                streamed = streamed or page.js("return document.querySelectorAll('#transcript .line').length") > 0
+                time.sleep(0.05)
+            page.settled()
+            if where.endswith('.html') and page.js('return document.body.dataset.kind') == 'gallery':
+                finish(page, 'gallery')
+            time.sleep(0.1)  # the last task reported
+            longest = max(page.js('return window.longTasks'), default=0)
+            check(longest <= LONGEST_TASK, f'{where}: a main-thread task of {longest} ms')
+            if where in large:
+                marks = page.js("const m = name => performance.getEntriesByName(name).map(e => e.startTime);"
+                                "return [m('state:done'), m('busy')]")
+                check(streamed, f'{where}: nothing shown before the end')
+                check(marks[0] and (marks[0][0] < 500 or marks[1] and marks[1][0] < 700),
+                      f'{where}: done at {marks[0]} ms, working said at {marks[1]}')
+                report.append(f'{where.split(".")[0]} done at {marks[0][0]:.0f} ms, longest task {longest} ms')
+    finally:
+        page.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 1})
+        page.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script})
+    return ', ' + '; '.join(report)
+
+
+def copy_link(page, base, programs):
+    """Every page has a button that copies its address."""
+    for name in ['index'] + [name for name, _ in programs]:
+        page.driver.get(f'{base}{name}.html?explain=1' if name != 'index' else f'{base}index.html')
+        page.js("window.copied = null; navigator.clipboard.writeText = text => { window.copied = text; return Promise.resolve(); };"
+                "document.getElementById('copy-link').click()")
+        copied = page.js('return [window.copied, location.href]')
+        check(copied[0] == copied[1], f'{name}: Copy link gives {copied[0]!r}')
 
 
 def main():
@@ -1180,7 +1484,8 @@ def main():
                 lambda: named_instance(page, file_base, first_console, [('a', '10'), ('p', '13')]))
         attempt(f'file {first_gallery}: the page names its own size',
                 lambda: named_instance(page, file_base, first_gallery, [('m', '3'), ('n', '5')]))
-        attempt(f'file {first_console}: the keys of a pause', lambda: console_keys(page, file_base, first_console))
+        attempt(f'file {first_console}: no pause, the keys left to the browser',
+                lambda: console_keys(page, file_base, first_console))
         attempt('file self_avoiding_walks: the keys of a gallery',
                 lambda: gallery_keys(page, file_base, 'self_avoiding_walks'))
         attempt('every page fits 320, 360, 390, 400 and 1280 px wide', lambda: widths(page, file_base, programs))
@@ -1193,6 +1498,12 @@ def main():
         attempt('file: the explained transcripts, explain=1', lambda: explained(page, file_base, programs))
         attempt('file: the explain switch, a refusal explained, a wrapped copy', lambda: explain_switch(page, file_base))
         attempt('file: the galleries\' captions, explain=1', lambda: explained_galleries(page, file_base))
+        attempt('file: the figures as shown at a device pixel ratio of 2',
+                lambda: displayed_figures(page, file_base))
+        attempt('file: the answer first, names with their values, a gallery\'s note',
+                lambda: answer_first(page, file_base, programs))
+        attempt('file: never frozen, the transcript streamed', lambda: never_frozen(page, file_base, programs))
+        attempt('file: a copy-link button on every page', lambda: copy_link(page, file_base, programs))
         attempt('file: axe-core on every page, loaded and finished', lambda: accessibility(page, file_base, programs))
     print(f'{passed} passed, {failures} failed')
     return 1 if failures else 0

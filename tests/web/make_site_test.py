@@ -3,7 +3,7 @@
 (one small script per program): with every input sound it writes the index
 and one page per program of the catalogue; with one input malformed or
 missing (the catalogue, an about text, a program's script, a template, the
-the site's folder) it ends with status 1 and one
+index's topics, the site's folder) it ends with status 1 and one
 line on standard error that names the fault, never a Python traceback, and
 writes no page.
     make_site_test.py SOURCE_DIR
@@ -66,6 +66,14 @@ def append_to(relative, text):
     return mutate
 
 
+def set_topics(change):
+    def mutate(tree):
+        path = tree / 'web' / 'topics.tsv'
+        lines = path.read_text(encoding='utf-8').splitlines()
+        path.write_text(''.join(line + '\n' for line in change(lines)), encoding='utf-8')
+    return mutate
+
+
 def site_is_a_file(tree):
     (tree / 'build' / 'site').write_text('not a folder\n', encoding='utf-8')
 
@@ -89,6 +97,12 @@ CASES = [
     ('a lone dollar in a template', append_to('web/head.html', 'costs 5 $\n'), 'web/head.html'),
     ('the gallery page\'s part missing', remove('web/gallery.html'), 'gallery.html: No such file'),
     ('the site\'s folder a file', site_is_a_file, 'cannot write the site'),
+    ('a program in no topic', set_topics(lambda lines: [line.replace(' sqrt_tonelli', '') for line in lines]),
+     'sqrt_tonelli in no topic'),
+    ('a program in two topics', set_topics(lambda lines: lines + ['Again\tsqrt_tonelli']), 'sqrt_tonelli is listed twice'),
+    ('a topic of no program of the catalogue', set_topics(lambda lines: lines + ['Cubes\tsqrt_cube']),
+     'sqrt_cube is no program of the catalogue'),
+    ('a topic without its programs', set_topics(lambda lines: lines + ['Cubes']), 'topics.tsv:'),
 ]
 
 
