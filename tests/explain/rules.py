@@ -42,6 +42,12 @@ def num(text):
     return int(text.replace("\u2212", "-"))
 
 
+def value_of(text):
+    """A parameter's value: an integer, or as written when it is an
+    expression (sqrt_mod's), which only the rules of its program read."""
+    return int(text) if re.fullmatch(r"-?\d+", text) else text
+
+
 def is_prime(n):
     return n >= 2 and all(n % d for d in range(2, math.isqrt(n) + 1))
 
@@ -80,11 +86,11 @@ class Instance:
         self.name = os.path.basename(program)
         descriptor = catalogue.descriptor(program)
         self.prefix = descriptor.explanation
-        self.values = {p.name: int(p.default) for p in descriptor.parameters}
+        self.values = {p.name: value_of(p.default) for p in descriptor.parameters}
         names = [p.name for p in descriptor.parameters]
         positional = [a for a in arguments if "=" not in a]
         for name, value in zip(names, positional):
-            self.values[name] = int(value)
+            self.values[name] = value_of(value)
         for a in arguments:
             if "=" in a:
                 key, value = a.split("=", 1)
@@ -548,7 +554,81 @@ def trial_division_counts(x):
         x.found("trial division line", count)
 
 
+def sqrt_mod_steps(x):
+    """Modulo each prime power of n: Euler's power for Legendre's symbol, the
+    root c^((p+1)/4), Tonelli-Shanks passes, Hensel steps."""
+    prime = c = None
+    roots = previous = None
+    count = 0
+    for line, text in x.blocks:
+        head = re.match(r"^ Modulo (\d+)(?:\^(\d+))?(?: = (\d+))? : a = (\d+)", line)
+        if head:
+            prime, c = int(head[1]), int(head[4])
+            roots = previous = None
+            continue
+        reduced = re.match(r"^\s*a = [^:]+ : x = [^,]+, y\^2 = (\d+) modulo", line)
+        if reduced:  # an even power of p taken out of a: y^2 ≡ c' instead
+            c = int(reduced[1])
+        m = re.search(r"Legendre's symbol by Euler's power: (?:\d+ ≡ \d+ \(mod \d+\), )?(\d+)\^(\d+) ≡ " + N + MOD + r", \((\d+)/(\d+)\) = " + N
+                      + r": a (quadratic residue|non-residue)", text)
+        if m:
+            count += 1
+            base, e, s, p = int(m[1]), int(m[2]), num(m[3]), int(m[4])
+            x.check(p == prime == int(m[6]) and base == int(m[5]) and e == (p - 1) // 2 and num(m[7]) == s
+                    and pow(base, e, p) == s % p and (s == 1) == (m[8] == "quadratic residue"),
+                    "%s: not Euler's power (p − 1)/2 with its verdict" % m[0])
+        m = re.match(r"^\s*(\d+) = 3 mod 4 : [xy] = (\d+)\^\(\((\d+)\+1\)/4\) = (\d+)", line)
+        if m:
+            count += 1
+            p, base, p2, root = map(int, m.groups())
+            x.check(p == p2 == prime and p % 4 == 3 and root == pow(base, (p + 1) // 4, p), "%s: not c^((p+1)/4)" % line.strip())
+        m = re.match(r"^\s*Tonelli-Shanks : h = (\d+)\s+j= (\d+) q= (\d+)", line)
+        if m:
+            count += 1
+            h, j, q = map(int, m.groups())
+            x.check(2 ** j * q + 1 == prime and q % 2 == 1 and pow(h, (prime - 1) // 2, prime) == prime - 1,
+                    "%s: not p − 1 = 2^j · q with h a non-residue" % line.strip())
+        t = TRACE.search(line)
+        if t:
+            j, z, w, v = map(int, t.groups())
+            r = re.search(r"Pass: w had order 2\^(\d+); v gains b = z\^\(2\^\((\d+)−(\d+)−1\)\) ≡ (\d+)", text)
+            if previous and r:
+                count += 1
+                pj, pz, pw, pv = previous
+                i, rj, ri, b = map(int, r.groups())
+                x.check(i == ri == j == order_exponent(pw, prime) and rj == pj and b == pow(pz, 2 ** (pj - i - 1), prime),
+                        "pass to j=%d: the order of w = %d is 2^%d, b from z = %d" % (j, pw, order_exponent(pw, prime), pz))
+            elif previous:
+                x.check(False, "line j=%d: no pass stated" % j)
+            previous = (j, z, w, v)
+        m = re.match(r"^\s*modulo (\d+) : [xy] = ([\d ]+)$", line.rstrip())
+        if m and int(m[1]) == prime:
+            roots = [int(t) for t in m[2].split()]
+        m = re.match(r"^\s*modulo 2\^(\d+) : [xy] = (\d+) (\d+) (\d+) (\d+)$", line.rstrip())
+        if m and prime == 2:
+            count += 1
+            i, four = int(m[1]), sorted(int(t) for t in m.groups()[1:])
+            r, half = four[0], 2 ** (int(m[1]) - 1)
+            x.check(four == sorted({r, half - r, half + r, 2 * half - r}) and all((y * y - c) % 2 ** i == 0 for y in four),
+                    "%s: not the four roots x, 2^(i−1) ± x, 2^i − x of %d" % (line.strip(), c))
+        m = re.match(r"^\s*Hensel modulo (\d+)\^(\d+) : [xy] = ([\d ]+)$", line.rstrip())
+        if m:
+            p, i, now = int(m[1]), int(m[2]), [int(t) for t in m[3].split()]
+            modulus = p ** i
+            steps = re.findall(r"(\d+) − \((\d+)\^2 − (\d+)\) · (\d+) ≡ (\d+) \(mod (\d+)\)", text)
+            count += 1
+            x.check(p == prime and len(steps) == len(now) == len(roots or []), "Hensel modulo %d^%d: %d steps" % (p, i, len(steps)))
+            for (r0, r1, target, d, y, mod), old, new in zip(steps, roots or [], now):
+                r0, r1, target, d, y, mod = map(int, (r0, r1, target, d, y, mod))
+                x.check(r0 == r1 == old and target == c and mod == modulus and 2 * old * d % p == 1 and y == new
+                        and y == (old - (old * old - c) * d) % modulus,
+                        "Hensel modulo %d^%d: the step from %d with %d is not the lift modulo p^i" % (p, i, r0, d))
+            roots = now
+    x.found("a step modulo a prime power", count)
+
+
 RULES = {
+    "sqrt_mod": [sqrt_mod_steps],
     "sqrt_tonelli": [euler_verdict, least_non_residue_rule, tonelli],
     "sqrt_halving_small": [euler_verdict, least_non_residue_rule, halving],
     "sqrt_halving_sieved": [sieve, euler_verdict, least_non_residue_rule, halving],
