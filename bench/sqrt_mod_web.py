@@ -5,7 +5,7 @@ product of 10 primes of 30 digits that gp draws from a fixed seed (a a
 multiple of one prime: 512 roots, all listed). For each, RUNS loads of
 build/site/sqrt_mod.html with the instance in its address (default 5), the
 time from the start of loading to the transcript out (the page's
-`state:waiting` mark), and the native program's median wall time over RUNS
+`state:done` mark: a page answers its own pause), and the native program's median wall time over RUNS
 runs (hyperfine). Run bench/sqrt_mod.sh's build and scripts/build_site.sh
 first. A measurement, not a test.
     bench/sqrt_mod_web.py [RUNS]
@@ -22,7 +22,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / 'scripts'))
 import chromium  # noqa: E402
 
-MARK = "const m = performance.getEntriesByName('state:waiting'); return m.length ? m[0].startTime : null"
+MARK = "const m = performance.getEntriesByName('state:done'); return m.length ? m[0].startTime : null"
 NATIVE = ROOT / 'build' / 'release' / 'programs' / 'sqrt_mod' / 'sqrt_mod'
 PAGE = ROOT / 'build' / 'site' / 'sqrt_mod.html'
 DRAW = ('setrand(300); f = vector(10, i, randomprime([10^29, 10^30])); n = prod(i = 1, 10, f[i]); '

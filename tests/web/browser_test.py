@@ -596,8 +596,16 @@ def widths(page, base, programs):
                     check(shown[2] <= width and abs(shown[3] - shown[2] * native_height / native_width) <= 1,
                           f'{where}: canvas shown {shown[2]} x {shown[3]}, not in its aspect')
                     # Fewer device pixels than the canvas has: smoothed, so that no line is dropped.
+                    # The page learns its size from a resize observer, which may report after the
+                    # first wait: its rendering is read again for at most 2 s.
                     reduced = shown[2] * 2 < native_width
-                    check(shown[4] == ('auto' if reduced else 'pixelated'), f'{where}: canvas shown {shown[4]}')
+                    wanted = 'auto' if reduced else 'pixelated'
+                    deadline = time.monotonic() + 2
+                    rendering = shown[4]
+                    while rendering != wanted and time.monotonic() < deadline:
+                        time.sleep(0.05)
+                        rendering = page.js("return getComputedStyle(document.getElementById('screen')).imageRendering")
+                    check(rendering == wanted, f'{where}: canvas shown {rendering}')
                     if width == WIDTHS[0]:
                         count, first = same_picture(expected, page.js(CANVAS_PICTURE), native_width)
                         check(count == 0, f'{where}: {count} pixels differ from {reference.name}: {first}')
