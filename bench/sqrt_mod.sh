@@ -43,14 +43,15 @@ done <"$work/roots"
 # n: 10 primes of 30 digits, drawn by gp from a fixed seed, written as their
 # product, about 300 digits; a a square modulo n, a unit (2^10 = 1024 roots,
 # over 1000: the roots modulo each prime and the basis that combines them),
-# or a multiple of the last prime (2^9 = 512 roots, all listed).
+# or the square of a multiple of the last prime (2^9 = 512 roots, all
+# listed).
 read -r a a0 n digits < <(echo 'setrand(300); f = vector(10, i, randomprime([10^29, 10^30]));
     n = prod(i = 1, 10, f[i]); x = random(n);
-    print(x^2 % n, " ", x^2 * f[10] % n, " ", strjoin(apply(x -> Str(x), f), "*"), " ", #Str(n))' | gp -q)
+    print(x^2 % n, " ", (x * f[10])^2 % n, " ", strjoin(apply(x -> Str(x), f), "*"), " ", #Str(n))' | gp -q)
 printf '\nThe whole program, median wall time over %d runs:\n' "$runs"
 printf '  all roots modulo a %s-digit n, 10 primes of 30 digits, a a unit (1024 roots, by prime): %s ms\n' \
     "$digits" "$(median_ms build/release/programs/sqrt_mod/sqrt_mod "$a" "$n")"
-printf '  the same n, a a multiple of one prime (512 roots, listed): %s ms\n' \
+printf '  the same n, a the square of a multiple of one prime (512 roots, listed): %s ms\n' \
     "$(median_ms build/release/programs/sqrt_mod/sqrt_mod "$a0" "$n")"
 printf '  sqrt_mod --explain on the default: %s ms\n' "$(median_ms build/release/programs/sqrt_mod/sqrt_mod --explain)"
 printf '  sqrt_mod on the default: %s ms\n' "$(median_ms build/release/programs/sqrt_mod/sqrt_mod)"

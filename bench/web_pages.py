@@ -64,7 +64,7 @@ def main():
         subprocess.run(['git', 'clone', '--quiet', '--shared', '--no-checkout', str(ROOT), str(before_tree)], check=True)
         subprocess.run(['git', '-C', str(before_tree), 'checkout', '--quiet', '--detach', commit], check=True)
         sites = {'before': build_site(before_tree), 'after': build_site(ROOT)}
-        pages = [f'{name}.html' for name, _kind, _description in programs] + EXTRA
+        pages = [f'{program.name}.html' for program in programs] + EXTRA
         print(f'{runs} loads each from file://: load to complete (median), longest main-thread task until then '
               f'(max; 0: none over 50 ms), page file size; before: {revision}, after: this tree')
         print('| Page | Before: complete | longest task | size | After: complete | longest task | size |')

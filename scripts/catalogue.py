@@ -1,7 +1,8 @@
 """The Python reader of the programs' list and of their descriptors.
 
 programs/catalogue.tsv is the one list of programs: one line each,
-tab-separated: name, kind (console or gallery), what it computes. A program's
+tab-separated: name, kind (console or gallery), what it computes, and its
+topic, the heading it stands under on the site's index. A program's
 descriptor is what `<program> --parameters` prints: one record a line, its
 fields tab-separated, the first naming the record:
     program NAME / kind KIND / usage SYNOPSIS /
@@ -25,7 +26,7 @@ CATALOGUE = ROOT / 'programs' / 'catalogue.tsv'
 KINDS = ('console', 'gallery')
 DESCRIPTOR_SECONDS = 10  # a program prints its descriptor at once
 
-Program = collections.namedtuple('Program', 'name kind description')
+Program = collections.namedtuple('Program', 'name kind description topic')
 Parameter = collections.namedtuple('Parameter', 'name default least most meaning english')
 Option = collections.namedtuple('Option', 'flag meaning')
 Descriptor = collections.namedtuple('Descriptor',
@@ -42,13 +43,13 @@ def programs(path=CATALOGUE):
         text = path.read_text(encoding='utf-8')
     except (OSError, UnicodeDecodeError) as error:
         raise Malformed(f'cannot read {path}: {getattr(error, "strerror", None) or error}')
-    rows, names = [], set()
+    rows, names, topics = [], set(), {}
     for number, line in enumerate(text.splitlines(), start=1):
         where = f'{path.name}, line {number}'
         fields = line.split('\t')
-        if len(fields) != 3:
-            raise Malformed(f'{where}: {len(fields)} tab-separated fields, not 3 (name, kind, description)')
-        name, kind, description = fields
+        if len(fields) != 4:
+            raise Malformed(f'{where}: {len(fields)} tab-separated fields, not 4 (name, kind, description, topic)')
+        name, kind, description, topic = fields
         if not re.fullmatch(r'[a-z][a-z0-9_]*', name):
             raise Malformed(f'{where}: {name!r} is not a program name')
         if name in names:
@@ -57,8 +58,15 @@ def programs(path=CATALOGUE):
             raise Malformed(f'{where}: {name} has the unknown kind {kind!r}')
         if not description.strip():
             raise Malformed(f'{where}: {name} has no description')
+        if not topic.strip():
+            raise Malformed(f'{where}: {name} has no topic')
+        if topic != ' '.join(topic.split()):
+            raise Malformed(f'{where}: {name} has the topic {topic!r}, with stray blanks')
+        # One heading, one spelling: a topic differing only in case would make a second heading.
+        if topics.setdefault(topic.casefold(), topic) != topic:
+            raise Malformed(f'{where}: {name} has the topic {topic!r}, written {topics[topic.casefold()]!r} above')
         names.add(name)
-        rows.append(Program(name, kind, description))
+        rows.append(Program(name, kind, description, topic))
     if not rows:
         raise Malformed(f'{path.name} lists no program')
     return rows

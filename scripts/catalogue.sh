@@ -1,5 +1,6 @@
 # The shell reader of programs/catalogue.tsv, the one list of programs: one
-# line each, tab-separated: name, kind (console or gallery), what it computes.
+# line each, tab-separated: name, kind (console or gallery), what it computes,
+# its topic on the site's index.
 # Every shell script that needs the list sources this file and asks it.
 #   . scripts/catalogue.sh   (from any directory: the list is found beside it)
 #   catalogue_names [KIND]   the names in the catalogue's order, one a line;
@@ -8,6 +9,7 @@
 #                            outside the catalogue
 #   catalogue_description NAME
 #                            what it computes; nothing, status 1, likewise
+#   catalogue_topic NAME     its topic; nothing, status 1, likewise
 catalogue_file=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/programs/catalogue.tsv
 
 catalogue_names() {
@@ -27,4 +29,8 @@ catalogue_kind() {
 
 catalogue_description() {
     catalogue_field "$1" 3
+}
+
+catalogue_topic() {
+    catalogue_field "$1" 4
 }

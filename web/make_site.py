@@ -8,7 +8,8 @@ WebAssembly inlined) taken from the web build.
 A console page holds the transcript block and the program's script as text,
 which the page runs in a Web Worker; a gallery page the canvas, its controls
 and the program's script (the program tells the page its pages as it draws
-them). The index groups the programs by the topics of web/topics.tsv. A malformed or missing input ends it with one line naming it, and
+them). The index groups the programs by their topics, the catalogue's last
+column. A malformed or missing input ends it with one line naming it, and
 status 1.
 """
 import html
@@ -63,26 +64,14 @@ def inline_script(path):
     return text
 
 
-def topics(names):
-    """The topics of web/topics.tsv, (heading, programs), in order, each
-    program of NAMES in exactly one of them."""
-    found, seen = [], []
-    for number, line in enumerate(read(WEB / 'topics.tsv').splitlines(), start=1):
-        if line.startswith('#'):
-            continue
-        fields = line.split('\t')
-        if len(fields) != 2 or not fields[0] or not fields[1].split():
-            raise Malformed(f'web/topics.tsv:{number}: not a topic, a tab and its programs')
-        for name in fields[1].split():
-            if name not in names or name in seen:
-                raise Malformed(f'web/topics.tsv:{number}: {name} is ' +
-                                ('listed twice' if name in seen else 'no program of the catalogue'))
-            seen.append(name)
-        found.append((fields[0], fields[1].split()))
-    missing = [name for name in names if name not in seen]
-    if missing:
-        raise Malformed(f'web/topics.tsv: {", ".join(missing)} in no topic')
-    return found
+def topics(programs):
+    """The index's topics, (heading, names): the topics in the order of
+    their first program in the catalogue, the programs of each in the
+    catalogue's order."""
+    groups = {}
+    for program in programs:
+        groups.setdefault(program.topic, []).append(program.name)
+    return list(groups.items())
 
 
 def index_topics(groups, kinds, descriptions):
@@ -109,7 +98,8 @@ def make_site(build, site):
     page = template('page.html')
     parts = {kind: read(WEB / f'{kind}.html') for kind in catalogue.KINDS}
     kinds, descriptions = {}, {}
-    for name, kind, description in catalogue.programs():
+    programs = catalogue.programs()
+    for name, kind, description, _topic in programs:
         about = ' '.join(read(ROOT / 'programs' / name / 'about').split())
         text = page.substitute(
             head=head.substitute(title=f'{name} · {SUITE}', style=style).rstrip('\n'),
@@ -119,7 +109,7 @@ def make_site(build, site):
             program_script=inline_script(build / 'programs' / name / f'{name}.js'))
         pages[f'{name}.html'] = text
         kinds[name], descriptions[name] = kind, description
-    groups = topics(list(kinds))
+    groups = topics(programs)
     start = groups[0][1][0]
     pages['index.html'] = template('index.html').substitute(
         head=head.substitute(title=SUITE, style=style).rstrip('\n'), suite=SUITE, start=start,

@@ -12,45 +12,70 @@
 // The Module of a console program inside its worker: the streams' bytes go
 // to the page in messages, a message for at most SLICE ms of output, so that
 // the transcript comes in as it is printed; the parameters, the explanation
-// mark, the conditions and the exit go as messages of their own. This
-// function's text is the head of the worker's script.
+// mark, the conditions, the run's times and the exit go as messages of their
+// own. This function's text is the head of the worker's script.
 function workerModule(programArguments) {
   'use strict';
   const SLICE = 40;
-  const buffers = {out: [], err: []};
+  const chunks = {out: [], err: []};
   let posted = performance.now();
-  let bytes = 0;
   function post() {
     for (const stream of ['out', 'err']) {
-      if (buffers[stream].length > 0)
-        postMessage({stream, bytes: Uint8Array.from(buffers[stream])});
-      buffers[stream] = [];
+      const parts = chunks[stream];
+      if (parts.length > 0) {
+        const bytes = new Uint8Array(parts.reduce((total, part) => total + part.length, 0));
+        parts.reduce((at, part) => (bytes.set(part, at), at + part.length), 0);
+        postMessage({stream, bytes}, [bytes.buffer]);
+      }
+      chunks[stream] = [];
     }
     posted = performance.now();
   }
-  function put(stream) {
-    return byte => {
-      buffers[stream].push(byte & 0xff);  // the runtime hands bytes as signed chars
-      if ((++bytes & 0x3ff) === 0 && performance.now() - posted > SLICE)
-        post();
-    };
+  function put(stream, bytes) {
+    chunks[stream].push(bytes);
+    if (performance.now() - posted > SLICE)
+      post();
   }
+  // The runtime's devices for the streams hand the hooks below a byte at a
+  // time; once it has opened them, each stream takes what the program writes
+  // a buffer at a time (the runtime's memory as signed chars, read as bytes).
+  function takeBuffers() {
+    for (const [fd, stream] of [[1, 'out'], [2, 'err']]) {
+      const file = FS.getStream(fd);
+      file.stream_ops = {...file.stream_ops, write(_, buffer, offset, length) {
+        put(stream, new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length).slice());
+        return length;
+      }};
+    }
+  }
+  // The times (from the epoch, in ms) at which the worker's script began,
+  // main was called and the program ended: the page marks them.
+  const now = () => performance.timeOrigin + performance.now();
+  const timing = {worker: now()};
   return {
     arguments: programArguments,
+    onRuntimeInitialized() {
+      takeBuffers();
+      timing.main = now();
+    },
     stdin: () => null,
-    stdout: put('out'),
-    stderr: put('err'),
+    stdout: byte => put('out', Uint8Array.of(byte & 0xff)),
+    stderr: byte => put('err', Uint8Array.of(byte & 0xff)),
     printErr: text => console.error(text),
     page: {
       program: (prefix, conditions) => postMessage({program: {prefix, conditions}}),
       parameter: (...field) => postMessage({parameter: field}),
     },
     onExit(code) {
+      timing.exit = now();
       post();
+      postMessage({timing});
       postMessage({exit: code});
     },
     onAbort() {
+      timing.exit = now();
       post();
+      postMessage({timing});
       postMessage({abort: true});
     },
   };
@@ -95,18 +120,20 @@ var Module = (function () {
     return Array.from(text, c => CONTROL.test(c) ? '\\x' + c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0') : c)
       .join('');
   }
-  // A value too long to read at a glance, as its first characters and its
-  // length.
+  // A value too long to read at a glance, as its first characters (each
+  // shown by EACH) and its length.
   const LONG = 24;
-  function shortened(text) {
+  function shortened(text, each = c => c) {
     const characters = Array.from(text);
-    return characters.length <= LONG ? text : `${characters.slice(0, 16).join('')}… (${characters.length} characters)`;
+    const head = characters.slice(0, characters.length <= LONG ? LONG : 16).map(each).join('');
+    return characters.length <= LONG ? head : `${head}… (${characters.length} characters)`;
   }
   // What was typed with what the eye cannot see named: a blank as ␣, any
-  // other character outside printable ASCII by its code point.
+  // other character outside printable ASCII by its code point; the
+  // shortening's own words stay as they are.
   function visible(text) {
-    return Array.from(shortened(text), c => c === ' ' ? '␣' : /[\x21-\x7e…]/.test(c) ? c
-      : `[U+${c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}]`).join('');
+    return shortened(text, c => c === ' ' ? '␣' : /[\x21-\x7e]/.test(c) ? c
+      : `[U+${c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}]`);
   }
   // A name and its value, kept together on one line.
   function pair(name, value) {
@@ -200,6 +227,20 @@ var Module = (function () {
     errors.hidden = errorText === '';
   });
 
+  // A name, its sign and its value (or "(mod " and its modulus) kept on one
+  // line: the whole of a short name or value; of a long one (a number of up
+  // to 1000 digits) the HEAD characters next to the sign, the rest free to
+  // wrap, so that it never runs past the screen's edge.
+  const HEAD = 12;
+  function together(into, name, sign, value, className) {
+    const near = name.length > 2 * HEAD ? name.length - HEAD : 0;
+    const far = value.length > 2 * HEAD ? HEAD : value.length;
+    const span = document.createElement('span');
+    span.className = className;
+    span.textContent = name.slice(near) + sign + value.slice(0, far);
+    into.append(name.slice(0, near), span, value.slice(far));
+  }
+
   // An explanation as text, typeset: an exponent raised (b^e, b^(…), the
   // parentheses of a raised group dropped, as the raise shows the group),
   // "(mod n)" set apart. Its words stay the explanation's.
@@ -207,14 +248,10 @@ var Module = (function () {
     let plain = '';
     const emit = () => {
       for (const [i, part] of plain.split(/(\(mod [^()]*\))/).entries()) {
-        if (i % 2 === 0) {
+        if (i % 2 === 0)
           into.append(part);
-        } else {
-          const mod = document.createElement('span');
-          mod.className = 'mod';
-          mod.textContent = part;
-          into.append(mod);
-        }
+        else
+          together(into, '', '(mod ', part.slice(5), 'mod');
       }
       plain = '';
     };
@@ -257,16 +294,13 @@ var Module = (function () {
 
   // A complete transcript line, its names kept with their values
   // ("exp1=   44", "v = 5099"): its text stays exactly the program's.
-  const PAIR = /[^\s=]+\s*=\s*[^\s=]+/g;
+  const PAIR = /([^\s=]+)(\s*=\s*)([^\s=]+)/g;
   function lineContent(into, text) {
     into.textContent = '';
     let at = 0;
     for (const match of text.matchAll(PAIR)) {
       into.append(text.slice(at, match.index));
-      const span = document.createElement('span');
-      span.className = 'pair';
-      span.textContent = match[0];
-      into.append(span);
+      together(into, match[1], match[2], match[3], 'pair');
       at = match.index + match[0].length;
     }
     into.append(text.slice(at));
@@ -594,11 +628,22 @@ var Module = (function () {
   // What a refusal means, in English: the range of the value at fault (a
   // value too long for its field is too large, or too small), the characters
   // that make a value (those typed that are none, named visibly), or the
-  // method's conditions; for no one field, the parameters and conditions.
+  // method's conditions; for no one field, the parameters and conditions. A
+  // parameter written as an integer expression has no range ("expression"
+  // for its least and most): the method's conditions say how it is written
+  // and what it must be, and the program's own message names the fault.
+  const isExpression = input => input.dataset.least === 'expression';
   function englishRefusal(name) {
-    const ranges = Array.from(inputs.values(), input => `${input.name} from ${input.dataset.least} to ${input.dataset.most}`)
-      .join(', ');
-    const rules = `The values are whole numbers, ${ranges}; the method needs ${conditions}.`;
+    const all = Array.from(inputs.values());
+    const ranged = all.filter(input => !isExpression(input))
+      .map(input => `${input.name} from ${input.dataset.least} to ${input.dataset.most}`);
+    const written = all.filter(isExpression).map(input => input.name);
+    const kinds = [];
+    if (ranged.length)
+      kinds.push(`whole numbers, ${ranged.join(', ')}`);
+    if (written.length)
+      kinds.push(`integer expressions, ${written.join(' and ')}`);
+    const rules = `The values are ${kinds.join(', and ')}; the method needs ${conditions}.`;
     if (name === undefined) {
       const unknown = pairs.find(([key]) => !inputs.has(key));
       const names = Array.from(inputs.keys()).join(', ');
@@ -611,6 +656,9 @@ var Module = (function () {
     if (given.length > 1)
       return `${name} is given ${given.length === 2 ? 'twice' : `${given.length} times`}; it takes one value. ${rules}`;
     const value = given.length ? given[0][1] : input.value;
+    if (isExpression(input))
+      return `${name} = “${visible(shown(value))}” is refused (the program's message names the fault): ` +
+        `${name}, ${meanings.get(name)}, is an integer expression, and the method needs ${conditions}.`;
     const range = `${name}, ${meanings.get(name)}, is a whole number from ${input.dataset.least} to ${input.dataset.most}`;
     if (/^-?[0-9]+$/.test(value)) {
       const number = BigInt(value);
@@ -769,6 +817,11 @@ var Module = (function () {
         setProgram(message.program.prefix, message.program.conditions);
       } else if (message.parameter) {
         addField(...message.parameter);
+      } else if (message.timing) {
+        // The worker's times as marks of the page: worker:worker, main:worker
+        // and exit:worker.
+        for (const [name, time] of Object.entries(message.timing))
+          performance.mark(`${name}:worker`, {startTime: time - performance.timeOrigin});
       } else if (message.exit !== undefined) {
         out.end();
         err.end();
@@ -786,18 +839,28 @@ var Module = (function () {
     function pump() {
       scheduled = false;
       const start = performance.now();
-      while (queue.length > 0 && performance.now() - start < SLICE) {
-        const message = queue[0];
-        if (message.stream) {
-          const at = message.at || 0;
-          (message.stream === 'out' ? out : err).take(message.bytes.subarray(at, at + PIECE));
-          message.at = at + PIECE;
-          if (message.at >= message.bytes.length)
+      try {
+        while (queue.length > 0 && performance.now() - start < SLICE) {
+          const message = queue[0];
+          if (message.stream) {
+            const at = message.at || 0;
+            (message.stream === 'out' ? out : err).take(message.bytes.subarray(at, at + PIECE));
+            message.at = at + PIECE;
+            if (message.at >= message.bytes.length)
+              queue.shift();
+          } else {
             queue.shift();
-        } else {
-          queue.shift();
-          take(message);
+            take(message);
+          }
         }
+      } catch (error) {
+        // A fault of the page's own while it shows the run ends the run as
+        // stopped on an error, never as a page left "running".
+        console.error(error);
+        queue.length = 0;
+        worker.terminate();
+        aborted();
+        return;
       }
       const now = performance.now();
       if (body.dataset.state === 'running' && now > BUSY && now - told > BUSY)

@@ -63,25 +63,39 @@ std::string joined(const std::vector<std::string>& parts, const char* between)
     return text;
 }
 
-void equation(const sqrt_mod_run& run)
+// The rules stated once, where they first apply.
+enum class rule {
+    rho, ecm, probable, all_zero, odd_valuation, even_valuation, legendre, power_root, atkin, tonelli, start, pass,
+    prime_root, hensel, listed,
+};
+
+// True the first time the run applies the rule.
+bool first(sqrt_mod_said& said, rule r)
 {
-    console::explain("Legend: \"Equation x^2 = A modulo N\" is the equation solved, A the number a reduced into");
-    console::explain("[0, N). \"Facteur F de M (how)\": F splits off M, by \"division\" (trial division), \"rho de");
-    console::explain("Pollard-Brent\", \"courbes elliptiques\" (elliptic curves, ECM) or \"puissance parfaite\"");
-    console::explain("(perfect power: the root r of a power r^j);");
-    console::explain("\"premier probable\" = probable prime. \"Modulo q : a = c\": the work modulo the prime power q,");
-    console::explain("where a leaves c. \"racine(s)\" = square root(s), \"Aucune racine\" = no root, \"pas de");
-    console::explain("racine\" = no root, \"puissance impaire\" = odd power, \"multiple de\" = multiple of,");
-    console::explain("\"aucune racine impaire\" = no odd root, \"pas 1\" = not 1, \"mod\" = modulo. h, j, q, z, w,");
-    console::explain("v: the numbers of Tonelli-Shanks; b, i: those of Atkin's formula; \"Hensel modulo p^i\": the");
-    console::explain("roots lifted to p^i; y = x / p^(e/2) after an even power p^e in a. \"Restes chinois\" =");
-    console::explain("Chinese remainders, K the count; \"Nombre de racines carrees de A modulo N : K\" = number of");
-    console::explain("square roots of A modulo N; \"x = R\": one root; e(q): the number that is 1 modulo q and 0");
-    console::explain("modulo the other prime powers, \"somme des\" = sum of; \"FAUX\" = false: squaring the root");
-    console::explain("does not give back a.");
-    console::explain("Words: a is a square modulo m when x^2 ≡ a (mod m) for some x, and x is a square root of a;");
-    console::explain("a unit modulo m shares no prime factor with m; a quadratic residue is a unit that is a");
-    console::explain("square, a non-residue a unit that is not; c^((p−1)/2) is Euler's power of c modulo p.");
+    const unsigned long bit = 1UL << static_cast<unsigned>(r);
+    const bool before = (said.stated & bit) != 0;
+    said.stated |= bit;
+    return !before;
+}
+
+void equation(sqrt_mod_said&, const sqrt_mod_run& run)
+{
+    console::explain("Legend: \"Equation x^2 = A modulo N\" is the equation solved, A the number a reduced into [0, "
+                     "N). \"Facteur F de M (how)\": F splits off M, by \"division\" (trial division), \"rho de "
+                     "Pollard-Brent\", \"courbes elliptiques\" (elliptic curves, ECM) or \"puissance parfaite\" "
+                     "(perfect power: the root r of a power r^j); \"premier probable\" = probable prime. \"Modulo q : "
+                     "a = c\": the work modulo the prime power q, where a leaves c. \"racine(s)\" = square root(s), "
+                     "\"Aucune racine\" = no root, \"pas de racine\" = no root, \"puissance impaire\" = odd power, "
+                     "\"multiple de\" = multiple of, \"aucune racine impaire\" = no odd root, \"pas 1\" = not 1, "
+                     "\"mod\" = modulo. h, j, q, z, w, v: the numbers of Tonelli-Shanks; b, i: those of Atkin's "
+                     "formula; \"Hensel modulo p^i\": the roots lifted to p^i; y = x / p^(e/2) after an even power p^e "
+                     "in a. \"Restes chinois\" = Chinese remainders, K the count; \"Nombre de racines carrees de A "
+                     "modulo N : K\" = number of square roots of A modulo N; \"x = R\": one root; e(q): the number "
+                     "that is 1 modulo q and 0 modulo the other prime powers, \"somme des\" = sum of; \"FAUX\" = "
+                     "false: squaring the root does not give back a.");
+    console::explain("Words: a is a square modulo m when x^2 ≡ a (mod m) for some x, and x is a square root of a; a "
+                     "unit modulo m shares no prime factor with m; a quadratic residue is a unit that is a square, a "
+                     "non-residue a unit that is not; c^((p−1)/2) is Euler's power of c modulo p.");
     if (run.a == run.A)
         console::explain("We seek every x in [0, %s) whose square leaves %s modulo %s.", num(run.n).c_str(),
                          num(run.A).c_str(), num(run.n).c_str());
@@ -90,7 +104,7 @@ void equation(const sqrt_mod_run& run)
                          num(run.n).c_str(), num(run.n).c_str(), congruence(num(run.a), num(run.A), run.n).c_str());
 }
 
-void factor_found(const bignum::factor_step& found)
+void factor_found(sqrt_mod_said& said, const bignum::factor_step& found)
 {
     const std::string split = num(found.of) + " = " + num(found.factor) + " · " + num(found.of / found.factor);
     switch (found.how) {
@@ -98,13 +112,20 @@ void factor_found(const bignum::factor_step& found)
         console::explain("Trial division by the small primes finds %s: %s.", num(found.factor).c_str(), split.c_str());
         break;
     case bignum::method::rho:
-        console::explain("Pollard-Brent's rho, x → x^2 + c repeated modulo %s until a gcd with it is a proper",
-                         num(found.of).c_str());
-        console::explain("divisor, finds %s: %s.", num(found.factor).c_str(), split.c_str());
+        if (first(said, rule::rho))
+            console::explain("Pollard-Brent's rho, x → x^2 + c repeated modulo %s until a gcd with it is a proper "
+                             "divisor, finds %s: %s.",
+                             num(found.of).c_str(), num(found.factor).c_str(), split.c_str());
+        else
+            console::explain("Pollard-Brent's rho finds %s: %s.", num(found.factor).c_str(), split.c_str());
         break;
     case bignum::method::ecm:
-        console::explain("The elliptic curve method, which finds a prime p when a random curve has a number of");
-        console::explain("points modulo p made of small primes, finds %s: %s.", num(found.factor).c_str(), split.c_str());
+        if (first(said, rule::ecm))
+            console::explain("The elliptic curve method, which finds a prime p when a random curve has a number of "
+                             "points modulo p made of small primes, finds %s: %s.",
+                             num(found.factor).c_str(), split.c_str());
+        else
+            console::explain("The elliptic curve method finds %s: %s.", num(found.factor).c_str(), split.c_str());
         break;
     case bignum::method::given:
         console::explain("%s, as written.", split.c_str());
@@ -120,7 +141,7 @@ void factor_found(const bignum::factor_step& found)
     }
 }
 
-void factorisation(const sqrt_mod_run& run, const bignum::factorisation& found)
+void factorisation(sqrt_mod_said&, const sqrt_mod_run& run, const bignum::factorisation& found)
 {
     if (found.factors.empty()) {
         console::explain("1 has no prime factor: every number is congruent to 0 modulo 1, the one root.");
@@ -138,11 +159,14 @@ void factorisation(const sqrt_mod_run& run, const bignum::factorisation& found)
     console::explain("theorem joins one root modulo each power into one root modulo n: each power is solved alone.");
 }
 
-void probable(const mpz_class& p)
+void probable(sqrt_mod_said& said, const mpz_class& p)
 {
-    console::explain("%s is above 2^64: it passes the Baillie-PSW test, which no composite is known to pass, but",
-                     num(p).c_str());
-    console::explain("that is not a proof: it is a probable prime, and the roots modulo it are checked by squaring.");
+    if (first(said, rule::probable))
+        console::explain("%s is above 2^64: it passes the Baillie-PSW test, which no composite is known to pass, but "
+                         "that is not a proof: it is a probable prime, and the roots modulo it are checked by squaring.",
+                         num(p).c_str());
+    else
+        console::explain("%s is above 2^64 and passes the Baillie-PSW test: a probable prime too.", num(p).c_str());
 }
 
 // "(a/p) = value".
@@ -163,7 +187,7 @@ std::string nonresidue_claims(const mpz_class& h, const mpz_class& p)
     return joined(claims, ", ");
 }
 
-void explain_step(const step& s)
+void explain_step(sqrt_mod_said& said, const step& s)
 {
     const mpz_class& p = s.p;
     const char* x = s.inner ? "y" : "x";
@@ -175,25 +199,35 @@ void explain_step(const step& s)
         break;
     case step_kind::all_zero: {
         const unsigned long half = (s.k + 1) / 2;
-        console::explain("a ≡ 0: x^2 ≡ 0 (mod %s^%lu) exactly when %s^%lu divides x, as x^2 has twice the power of %s",
-                         num(p).c_str(), s.k, num(p).c_str(), half, num(p).c_str());
-        console::explain("that x has: %s = %s^%lu, and the roots are the %s multiples of it below %s.",
-                         num(s.values[0]).c_str(), num(p).c_str(), half, num(s.q / s.values[0]).c_str(),
-                         num(s.q).c_str());
+        if (first(said, rule::all_zero))
+            console::explain("a ≡ 0: x^2 ≡ 0 (mod %s^%lu) exactly when %s^%lu divides x, as x^2 has twice the power "
+                             "of %s that x has:",
+                             num(p).c_str(), s.k, num(p).c_str(), half, num(p).c_str());
+        console::explain("%s = %s^%lu, and the roots are the %s multiples of it below %s.", num(s.values[0]).c_str(),
+                         num(p).c_str(), half, num(s.q / s.values[0]).c_str(), num(s.q).c_str());
         break;
     }
     case step_kind::odd_valuation:
-        console::explain("%s = %s^%ld · %s, %s not divisible by %s. A root x has x^2 ≢ 0, so x^2 holds twice the",
-                         num(s.c).c_str(), num(p).c_str(), s.i, num(s.values[0]).c_str(), num(s.values[0]).c_str(),
-                         num(p).c_str());
-        console::explain("power of %s that x holds, an even power, and a has an odd one: no root.", num(p).c_str());
+        console::explain("%s = %s^%ld · %s, %s not divisible by %s.", num(s.c).c_str(), num(p).c_str(), s.i,
+                         num(s.values[0]).c_str(), num(s.values[0]).c_str(), num(p).c_str());
+        if (first(said, rule::odd_valuation))
+            console::explain("A root x has x^2 ≢ 0, so x^2 holds twice the power of %s that x holds, an even power, "
+                             "and a has an odd one: no root.",
+                             num(p).c_str());
+        else
+            console::explain("An odd power of %s in a: no root.", num(p).c_str());
         break;
     case step_kind::even_valuation: {
         const unsigned long half = static_cast<unsigned long>(s.i / 2);
-        console::explain("%s = %s^%ld · %s, %s not divisible by %s: a root x holds %s^%lu exactly, x = %s^%lu · y",
-                         num(s.c).c_str(), num(p).c_str(), s.i, num(s.values[0]).c_str(), num(s.values[0]).c_str(),
-                         num(p).c_str(), num(p).c_str(), half, num(p).c_str(), half);
-        console::explain("with y^2 ≡ %s (mod %s), and each such y modulo %s gives %s^%lu roots x modulo %s.",
+        console::explain("%s = %s^%ld · %s, %s not divisible by %s.", num(s.c).c_str(), num(p).c_str(), s.i,
+                         num(s.values[0]).c_str(), num(s.values[0]).c_str(), num(p).c_str());
+        if (first(said, rule::even_valuation))
+            console::explain("A root x holds half that power of %s exactly, as x^2 holds twice the power of %s that "
+                             "x holds:",
+                             num(p).c_str(), num(p).c_str());
+        console::explain("x = %s^%lu · y with y^2 ≡ %s (mod %s), and each such y modulo %s gives %s^%lu roots x modulo "
+                         "%s.",
+                         num(p).c_str(), half,
                          num(s.values[0]).c_str(), power_text(p, s.k - static_cast<unsigned long>(s.i)).c_str(),
                          power_text(p, s.k - static_cast<unsigned long>(s.i)).c_str(), num(p).c_str(), half,
                          power_text(p, s.k).c_str());
@@ -202,20 +236,25 @@ void explain_step(const step& s)
     case step_kind::legendre: {
         const std::string symbol = symbol_claim(s.values[0], p, s.symbol);
         const std::string reduced = s.c == s.values[0] ? "" : congruence(num(s.c), num(s.values[0]), p) + ", ";
+        if (first(said, rule::legendre))
+            console::explain("Legendre's symbol (c/p) is Euler's power c^((p−1)/2) modulo p, 1 for a quadratic "
+                             "residue and −1 for a non-residue:");
         if (s.symbol == 1)
-            console::explain("Legendre's symbol by Euler's power: %s%s, %s: a quadratic residue modulo %s.",
-                             reduced.c_str(), euler(s.values[0], p).c_str(), symbol.c_str(), num(p).c_str());
+            console::explain("%s%s, %s: a quadratic residue modulo %s.", reduced.c_str(),
+                             euler(s.values[0], p).c_str(), symbol.c_str(), num(p).c_str());
         else
-            console::explain("Legendre's symbol by Euler's power: %s%s, %s: a non-residue modulo %s, hence no root "
-                             "modulo %s.",
-                             reduced.c_str(), euler(s.values[0], p).c_str(), symbol.c_str(), num(p).c_str(),
+            console::explain("%s%s, %s: a non-residue modulo %s, hence no root modulo %s.", reduced.c_str(),
+                             euler(s.values[0], p).c_str(), symbol.c_str(), num(p).c_str(),
                              power_text(p, s.k).c_str());
         break;
     }
     case step_kind::power_root: {
         const mpz_class e = (p + 1) / 4;
-        console::explain("%s, so %s = c^((p+1)/4) squares to c^((p+1)/2), c times Euler's power 1:",
-                         congruence(num(p), "3", 4).c_str(), x);
+        if (first(said, rule::power_root))
+            console::explain("%s, so %s = c^((p+1)/4) squares to c^((p+1)/2), c times Euler's power 1:",
+                             congruence(num(p), "3", 4).c_str(), x);
+        else
+            console::explain("%s:", congruence(num(p), "3", 4).c_str());
         console::explain("%s, %s.", congruence(num(s.values[0]) + "^" + num(e), num(s.values[1]), p).c_str(),
                          squares(s.values[1], s.values[0], p).c_str());
         break;
@@ -224,9 +263,14 @@ void explain_step(const step& s)
         const mpz_class c = s.values[0];
         const mpz_class& b = s.values[1];
         const mpz_class& t = s.values[2];
-        console::explain("Atkin's formula, for %s, where (2/%s) = −1: b = (2c)^((p−5)/8), i = 2c·b^2 is a square",
-                         congruence(num(p), "5", 8).c_str(), num(p).c_str());
-        console::explain("root of −1, and (c·b·(i − 1))^2 = c: %s, %s, %s,",
+        if (first(said, rule::atkin))
+            console::explain("Atkin's formula, for %s, where (2/%s) = −1: b = (2c)^((p−5)/8), i = 2c·b^2 is a square "
+                             "root of −1, and (c·b·(i − 1))^2 = c:",
+                             congruence(num(p), "5", 8).c_str(), num(p).c_str());
+        else
+            console::explain("Atkin's formula, for %s, where (2/%s) = −1:", congruence(num(p), "5", 8).c_str(),
+                             num(p).c_str());
+        console::explain("%s, %s, %s,",
                          congruence("(2 · " + num(c) + ")^" + num((p - 5) / 8), num(b), p).c_str(),
                          congruence("2 · " + num(c) + " · " + num(b) + "^2", num(t), p).c_str(),
                          congruence(num(t) + "^2", "\u22121", p).c_str());
@@ -236,10 +280,16 @@ void explain_step(const step& s)
         break;
     }
     case step_kind::split:
-        console::explain("Tonelli-Shanks, for %s: h is the least non-residue, %s;",
-                         congruence(num(p), "1", 8).c_str(), nonresidue_claims(s.values[0], p).c_str());
-        console::explain("%s − 1 = 2^%ld · %s, %s odd: j counts the factors 2, q is the odd part.", num(p).c_str(), s.j,
-                         num(s.values[1]).c_str(), num(s.values[1]).c_str());
+        if (first(said, rule::tonelli)) {
+            console::explain("Tonelli-Shanks, for %s: h is the least non-residue, %s;",
+                             congruence(num(p), "1", 8).c_str(), nonresidue_claims(s.values[0], p).c_str());
+            console::explain("%s − 1 = 2^%ld · %s, %s odd: j counts the factors 2, q is the odd part.", num(p).c_str(),
+                             s.j, num(s.values[1]).c_str(), num(s.values[1]).c_str());
+        } else {
+            console::explain("Tonelli-Shanks, for %s: %s;", congruence(num(p), "1", 8).c_str(),
+                             nonresidue_claims(s.values[0], p).c_str());
+            console::explain("%s − 1 = 2^%ld · %s.", num(p).c_str(), s.j, num(s.values[1]).c_str());
+        }
         break;
     case step_kind::pass: {
         const mpz_class& z = s.values[0];
@@ -250,13 +300,17 @@ void explain_step(const step& s)
             s.j >= 1 ? congruence(num(w) + "^" + num(order), "1", p) + ", " + congruence(num(z) + "^" + num(order), "\u22121", p)
                      : "";
         if (s.i < 0) {
-            console::explain("Start: z = h^q, w = c^q, v = c^((q+1)/2), so that v^2 = c·w; w's order divides");
-            console::explain("2^(j−1) and z's is 2^j (Euler's powers of c and h):\n%s%s%s.",
-                             congruence(num(v) + "^2", num(s.c % p) + " · " + num(w), p).c_str(),
+            if (first(said, rule::start))
+                console::explain("Start: z = h^q, w = c^q, v = c^((q+1)/2), so that v^2 = c·w; w's order divides "
+                                 "2^(j−1) and z's is 2^j (Euler's powers of c and h):");
+            console::explain("%s%s%s.", congruence(num(v) + "^2", num(s.c % p) + " · " + num(w), p).c_str(),
                              invariants.empty() ? "" : ", ", invariants.c_str());
         } else {
-            console::explain("Pass: w had order 2^%ld; v gains b = z^(2^(%ld−%ld−1)) ≡ %s, z becomes b^2, w gains b^2:",
-                             s.j, s.i, s.j, num(s.values[3]).c_str());
+            if (first(said, rule::pass))
+                console::explain("Each pass: w had order 2^i, i below j; v gains b = z^(2^(j−i−1)), z becomes b^2, "
+                                 "w gains b^2, and j becomes i:");
+            console::explain("w had order 2^%ld; b = z^(2^(%ld−%ld−1)) ≡ %s:", s.j, s.i, s.j,
+                             num(s.values[3]).c_str());
             console::explain("%s, %s%s%s.", congruence(num(s.values[3]) + "^2", num(z), p).c_str(),
                              congruence(num(v) + "^2", num(s.c % p) + " · " + num(w), p).c_str(),
                              invariants.empty() ? "" : ", ", invariants.c_str());
@@ -266,16 +320,22 @@ void explain_step(const step& s)
         break;
     }
     case step_kind::prime_root:
-        console::explain("The roots modulo %s, one and its negative: %s, %s − %s = %s, %s.", num(p).c_str(),
+        if (first(said, rule::prime_root))
+            console::explain("Modulo a prime p the roots are one root r and its negative p − r:");
+        console::explain("%s, %s − %s = %s, %s.",
                          squares(s.values[0], s.c % p, p).c_str(), num(p).c_str(), num(s.values[0]).c_str(),
                          num(s.values[1]).c_str(), squares(s.values[1], s.c % p, p).c_str());
         break;
     case step_kind::hensel: {
         mpz_class P;
         mpz_pow_ui(P.get_mpz_t(), p.get_mpz_t(), static_cast<unsigned long>(s.i));
-        if (s.i == 2)
-            console::explain("Hensel's step r − (r^2 − c)·d, d ≡ 1/(2r) modulo p: r^2 − c is a multiple of\n"
+        if (s.i == 2 && first(said, rule::hensel))
+            console::explain("Hensel's step r − (r^2 − c)·d, d ≡ 1/(2r) modulo p: r^2 − c is a multiple of "
                              "p^(i−1), and the step cancels it modulo p^i: %s, %s.",
+                             congruence("2 · " + num(s.values[0]) + " · " + num(s.values[1]), "1", p).c_str(),
+                             congruence("2 · " + num(s.values[3]) + " · " + num(s.values[4]), "1", p).c_str());
+        else if (s.i == 2)
+            console::explain("Hensel's step, d ≡ 1/(2r) modulo %s: %s, %s.", num(p).c_str(),
                              congruence("2 · " + num(s.values[0]) + " · " + num(s.values[1]), "1", p).c_str(),
                              congruence("2 · " + num(s.values[3]) + " · " + num(s.values[4]), "1", p).c_str());
         for (int root = 0; root < 2; ++root) {
@@ -308,10 +368,10 @@ void explain_step(const step& s)
     case step_kind::two_lift: {
         const mpz_class M = mpz_class(1) << static_cast<mp_bitcnt_t>(s.i);
         if (s.i == 4)
-            console::explain("Lifting one power at a time: the kept root x, odd and below 2^(i−1), stays when\n"
-                             "x^2 ≡ c (mod 2^i) and gains 2^(i−2) otherwise, since for odd x and i ≥ 4\n"
-                             "(x + 2^(i−2))^2 ≡ x^2 + 2^(i−1) (mod 2^i); the four roots are x, 2^(i−1) − x,\n"
-                             "2^(i−1) + x and 2^i − x: two odd numbers have one square modulo 2^i exactly when\n"
+            console::explain("Lifting one power at a time: the kept root x, odd and below 2^(i−1), stays when "
+                             "x^2 ≡ c (mod 2^i) and gains 2^(i−2) otherwise, since for odd x and i ≥ 4 "
+                             "(x + 2^(i−2))^2 ≡ x^2 + 2^(i−1) (mod 2^i); the four roots are x, 2^(i−1) − x, "
+                             "2^(i−1) + x and 2^i − x: two odd numbers have one square modulo 2^i exactly when "
                              "they differ by a multiple of 2^(i−1) or add up to one.");
         std::vector<std::string> claims;
         for (std::size_t r = 2; r < s.values.size(); ++r)
@@ -343,7 +403,7 @@ void explain_step(const step& s)
     }
 }
 
-void combined(const sqrt_mod_run& run, std::span<const local_roots> local, const mpz_class& K)
+void combined(sqrt_mod_said&, const sqrt_mod_run& run, std::span<const local_roots> local, const mpz_class& K)
 {
     std::vector<std::string> counts;
     for (const local_roots& r : local)
@@ -354,7 +414,7 @@ void combined(const sqrt_mod_run& run, std::span<const local_roots> local, const
                      counts.empty() ? "1" : joined(counts, " · ").c_str());
 }
 
-void count(const sqrt_mod_run& run, const mpz_class& K)
+void count(sqrt_mod_said&, const sqrt_mod_run& run, const mpz_class& K)
 {
     if (K == 0)
         console::explain("No root: a has no square root modulo %s.", num(run.n).c_str());
@@ -366,7 +426,7 @@ void count(const sqrt_mod_run& run, const mpz_class& K)
                          num(K).c_str(), LISTED_MAX);
 }
 
-void root(const sqrt_mod_run& run, const mpz_class& x, bool first)
+void root(sqrt_mod_said&, const sqrt_mod_run& run, const mpz_class& x, bool first)
 {
     std::vector<std::string> remainders;
     for (const local_roots& r : run.local)
@@ -382,29 +442,30 @@ void root(const sqrt_mod_run& run, const mpz_class& x, bool first)
         console::explain("FAUX: %s, not %s.", squares(x, square, run.n).c_str(), num(run.A).c_str());
 }
 
-void no_root(const local_roots& local)
+void no_root(sqrt_mod_said&, const local_roots& local)
 {
     console::explain("A root modulo n would be one modulo %s, where there is none (above).",
                      power_text(local.p, local.k).c_str());
 }
 
-void local_list(const sqrt_mod_run& run, const local_roots& r)
+void local_list(sqrt_mod_said& said, const sqrt_mod_run& run, const local_roots& r)
 {
     std::vector<std::string> claims;
     for (const mpz_class& root : r.base)
         claims.push_back(squares(root, run.A % r.q, r.q));
-    console::explain("The roots modulo %s found above, x(%s) any of them%s: %s.", power_text(r.p, r.k).c_str(),
-                     power_text(r.p, r.k).c_str(),
-                     r.m == r.q ? "" : (" or any number congruent to one modulo " + num(r.m)).c_str(),
+    if (first(said, rule::listed))
+        console::explain("x(q) is any of the roots modulo the prime power q found above:");
+    console::explain("x(%s)%s: %s.", power_text(r.p, r.k).c_str(),
+                     r.m == r.q ? "" : (", or any number congruent to one of them modulo " + num(r.m)).c_str(),
                      joined(claims, ", ").c_str());
 }
 
-void basis(const sqrt_mod_run& run, const local_roots& r, const mpz_class& e)
+void basis(sqrt_mod_said&, const sqrt_mod_run& run, const local_roots& r, const mpz_class& e)
 {
     console::explain("%s, %s.", congruence(num(e), "1", r.q).c_str(), congruence(num(e), "0", run.n / r.q).c_str());
 }
 
-void joined_roots(const sqrt_mod_run& run)
+void joined_roots(sqrt_mod_said&, const sqrt_mod_run& run)
 {
     console::explain("Modulo each prime power q only the term x(q) · e(q) ≡ x(q) remains: every choice of the x(q)");
     console::explain("gives one root modulo %s.", num(run.n).c_str());
@@ -412,7 +473,10 @@ void joined_roots(const sqrt_mod_run& run)
 
 } // namespace
 
-const sqrt_mod_narration sqrt_mod_explained = {
-    equation, factor_found, factorisation, probable, explain_step, combined, count, root, no_root, local_list, basis,
+sqrt_mod_narration sqrt_mod_explained(sqrt_mod_said& said)
+{
+    return {
+    &said, equation, factor_found, factorisation, probable, explain_step, combined, count, root, no_root, local_list, basis,
     joined_roots,
-};
+    };
+}

@@ -4,4 +4,11 @@
 
 #include "sqrt_mod.h"
 
-extern const sqrt_mod_narration sqrt_mod_explained;
+// The rules a run's explanations have stated: each rule is stated where it
+// first applies, and later steps give only their own numbers.
+struct sqrt_mod_said {
+    unsigned long stated = 0; // one bit per rule
+};
+
+// The narration of one run, which keeps what it has said in `said`.
+sqrt_mod_narration sqrt_mod_explained(sqrt_mod_said& said);

@@ -55,7 +55,9 @@ console::refusal check(std::span<const std::string> texts)
 
 void run(std::span<const std::string> texts)
 {
-    run_sqrt_mod({texts[0], texts[1]}, console::explaining() ? &sqrt_mod_explained : nullptr);
+    sqrt_mod_said said;
+    const sqrt_mod_narration narration = sqrt_mod_explained(said);
+    run_sqrt_mod({texts[0], texts[1]}, console::explaining() ? &narration : nullptr);
 }
 
 } // namespace

@@ -154,7 +154,7 @@ void print_local_list(const sqrt_mod_run& run, const local_roots& r, const sqrt_
             break;
         }
     if (narration != nullptr)
-        narration->local_list(run, r);
+        narration->local_list(*narration->said, run, r);
 }
 
 // Why a has no root modulo the prime power of r: an odd power of p in a, a
@@ -186,7 +186,7 @@ void run_sqrt_mod(const sqrt_mod_instance& instance, const sqrt_mod_narration* n
     mpz_mod(run.A.get_mpz_t(), run.a.get_mpz_t(), run.n.get_mpz_t());
     console::print("\n Equation x^2 = %s modulo %s", decimal(run.A).c_str(), decimal(run.n).c_str());
     if (narration != nullptr)
-        narration->equation(run);
+        narration->equation(*narration->said, run);
 
     // The check has factored n within the effort; this run does the same
     // work, with room for a busier machine.
@@ -196,7 +196,7 @@ void run_sqrt_mod(const sqrt_mod_instance& instance, const sqrt_mod_narration* n
                 return;
             console::print("\n Facteur %s de %s (%s)", decimal(s.factor).c_str(), decimal(s.of).c_str(), method_name(s.how));
             if (narration != nullptr)
-                narration->factor_found(s);
+                narration->factor_found(*narration->said, s);
         });
     if (found.unfactored) {
         console::print("\n Partie non factorisee : %s", decimal(*found.unfactored).c_str());
@@ -204,12 +204,12 @@ void run_sqrt_mod(const sqrt_mod_instance& instance, const sqrt_mod_narration* n
     }
     console::print("\n %s = %s", decimal(run.n).c_str(), found.factors.empty() ? "1" : factorisation_text(found).c_str());
     if (narration != nullptr)
-        narration->factorisation(run, found);
+        narration->factorisation(*narration->said, run, found);
     for (const bignum::prime_power& f : found.factors)
         if (f.certainty == bignum::primality::probable_prime) {
             console::print("\n %s : premier probable (BPSW)", decimal(f.p).c_str());
             if (narration != nullptr)
-                narration->probable(f.p);
+                narration->probable(*narration->said, f.p);
         }
 
     std::vector<local_roots> local;
@@ -217,7 +217,7 @@ void run_sqrt_mod(const sqrt_mod_instance& instance, const sqrt_mod_narration* n
         local.push_back(sqrt_mod::roots_modulo_prime_power(run.A, f.p, f.k, [&](const step& s) {
             print_step(s);
             if (narration != nullptr)
-                narration->step(s);
+                narration->step(*narration->said, s);
         }));
 
     run.local = local;
@@ -227,18 +227,18 @@ void run_sqrt_mod(const sqrt_mod_instance& instance, const sqrt_mod_narration* n
         product.append(product.empty() ? "" : " * ").append(decimal(r.count));
     console::print("\n\n Restes chinois : K = %s = %s", local.empty() ? "1" : product.c_str(), decimal(K).c_str());
     if (narration != nullptr)
-        narration->combined(run, local, K);
+        narration->combined(*narration->said, run, local, K);
 
     console::print("\n Nombre de racines carrees de %s modulo %s : %s", decimal(run.A).c_str(), decimal(run.n).c_str(),
                    decimal(K).c_str());
     if (narration != nullptr)
-        narration->count(run, K);
+        narration->count(*narration->said, run, K);
     if (K == 0) {
         for (const local_roots& r : local)
             if (r.count == 0) {
                 console::print("\n Aucune racine modulo %s : %s", prime_power(r.p, r.k).c_str(), why_none(r, run.A).c_str());
                 if (narration != nullptr)
-                    narration->no_root(r);
+                    narration->no_root(*narration->said, r);
                 break;
             }
         return;
@@ -250,7 +250,7 @@ void run_sqrt_mod(const sqrt_mod_instance& instance, const sqrt_mod_narration* n
             if ((x * x - run.A) % run.n != 0)
                 console::print(" FAUX");
             if (narration != nullptr)
-                narration->root(run, x, first);
+                narration->root(*narration->said, run, x, first);
             first = false;
         }
         return;
@@ -265,9 +265,9 @@ void run_sqrt_mod(const sqrt_mod_instance& instance, const sqrt_mod_narration* n
         const mpz_class e = others * inverse % run.n;
         console::print("\n  e(%s) = %s", prime_power(r.p, r.k).c_str(), decimal(e).c_str());
         if (narration != nullptr)
-            narration->basis(run, r, e);
+            narration->basis(*narration->said, run, r, e);
     }
     console::print("\n  x = somme des x(q) * e(q) modulo %s", decimal(run.n).c_str());
     if (narration != nullptr)
-        narration->joined(run);
+        narration->joined(*narration->said, run);
 }

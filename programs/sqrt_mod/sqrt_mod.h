@@ -24,21 +24,27 @@ struct sqrt_mod_run {
     std::span<const sqrt_mod::local_roots> local; // once solved
 };
 
-// What --explain says of each line, right after it is printed; the run
-// takes none without --explain.
+// The rules that one run's explanations have stated (narration.h).
+struct sqrt_mod_said;
+
+// What --explain says of each line, right after it is printed, with what
+// the run has said so far; the run takes none without --explain.
 struct sqrt_mod_narration {
-    void (*equation)(const sqrt_mod_run& run);
-    void (*factor_found)(const bignum::factor_step& found);
-    void (*factorisation)(const sqrt_mod_run& run, const bignum::factorisation& found);
-    void (*probable)(const mpz_class& p);
-    void (*step)(const sqrt_mod::step& done);
-    void (*combined)(const sqrt_mod_run& run, std::span<const sqrt_mod::local_roots> local, const mpz_class& K);
-    void (*count)(const sqrt_mod_run& run, const mpz_class& K);
-    void (*root)(const sqrt_mod_run& run, const mpz_class& x, bool first);
-    void (*no_root)(const sqrt_mod::local_roots& local);
-    void (*local_list)(const sqrt_mod_run& run, const sqrt_mod::local_roots& local);
-    void (*basis)(const sqrt_mod_run& run, const sqrt_mod::local_roots& local, const mpz_class& e);
-    void (*joined)(const sqrt_mod_run& run);
+    sqrt_mod_said* said;
+    void (*equation)(sqrt_mod_said& said, const sqrt_mod_run& run);
+    void (*factor_found)(sqrt_mod_said& said, const bignum::factor_step& found);
+    void (*factorisation)(sqrt_mod_said& said, const sqrt_mod_run& run, const bignum::factorisation& found);
+    void (*probable)(sqrt_mod_said& said, const mpz_class& p);
+    void (*step)(sqrt_mod_said& said, const sqrt_mod::step& done);
+    void (*combined)(sqrt_mod_said& said, const sqrt_mod_run& run, std::span<const sqrt_mod::local_roots> local,
+                     const mpz_class& K);
+    void (*count)(sqrt_mod_said& said, const sqrt_mod_run& run, const mpz_class& K);
+    void (*root)(sqrt_mod_said& said, const sqrt_mod_run& run, const mpz_class& x, bool first);
+    void (*no_root)(sqrt_mod_said& said, const sqrt_mod::local_roots& local);
+    void (*local_list)(sqrt_mod_said& said, const sqrt_mod_run& run, const sqrt_mod::local_roots& local);
+    void (*basis)(sqrt_mod_said& said, const sqrt_mod_run& run, const sqrt_mod::local_roots& local,
+                  const mpz_class& e);
+    void (*joined)(sqrt_mod_said& said, const sqrt_mod_run& run);
 };
 
 // The effort that factoring n may take before n is refused.

@@ -13,13 +13,19 @@
     explain_test.py lines PROGRAM [ARGUMENT...]
         No explanation line is longer than 100 characters, prefix included,
         but for a word alone on its line.
+    explain_test.py once PROGRAM [INSTANCES_TSV]
+        On the default instance (and on each of the table's own instances,
+        given the table), a rule is stated once: a clause (up to a full stop, a colon or a
+        semicolon) of 24 characters or more and without a digit stands in one
+        explanation at most, an explanation being the lines that follow one
+        transcript line, joined by blanks, as the web page shows them.
     explain_test.py lessons PROGRAM LESSONS
         The program's lessons table: rows "ARGUMENTS<TAB>must|must-not<TAB>TEXT"
         (ARGUMENTS blank-separated, "-" for the default instance). On each
         instance the explanations, each read with its lines joined, must
         hold (or must not hold) each row's TEXT; each instance also gives its
-        plain transcript back, keeps its lines within 100 characters and
-        states only claims that hold.
+        plain transcript back, keeps its lines within 100 characters, states
+        only claims that hold.
     explain_test.py refusals PROGRAM ARGUMENTS_TABLE
         Each refused case of the program's argument table, with --explain
         before or after it, prints its one refusal line on standard error and
@@ -183,6 +189,37 @@ def lines_fit(program, arguments, text=None):
         raise Failed("no explanation line")
     if wide:
         raise Failed("an explanation line is longer than %d characters" % claims.WIDTH)
+
+
+# The phrases an explanation states once: a clause up to a full stop, a colon
+# or a semicolon, of ONCE_LENGTH characters or more and without a digit.
+CLAUSE_SPLIT = re.compile(r"(?<=[.:;])\s+")
+ONCE_LENGTH = 24
+
+
+def stated_once(program, arguments):
+    text = accepted(program, ["--explain", *arguments]).decode("utf-8")
+    notes, last = [], None
+    for k, line in claims.printed_lines(text, prefix_of(program)):
+        if last is not None and k == last + 1:
+            notes[-1] += " " + line
+        else:
+            notes.append(line)
+        last = k
+    seen, repeated = {}, []
+    for number, note in enumerate(notes):
+        for clause in CLAUSE_SPLIT.split(note):
+            if len(clause) >= ONCE_LENGTH and not re.search("[0-9]", clause):
+                if clause in seen:
+                    repeated.append((clause, seen[clause], number))
+                else:
+                    seen[clause] = number
+    for clause, before, number in repeated[:10]:
+        print("  %r in explanations %d and %d" % (clause, before, number))
+    print("%s %s: %d explanations, %d rules stated, %d stated again"
+          % (name_of(program), shown(arguments), len(notes), len(seen), len(repeated)))
+    if repeated:
+        raise Failed("a rule is stated twice")
 
 
 def lesson_rows(path):
@@ -385,6 +422,9 @@ def main():
             claims_hold(args[0], args[1:])
         elif mode == "lines":
             lines_fit(args[0], args[1:])
+        elif mode == "once":
+            for arguments in [[]] + (own_instances(args[1]) if len(args) > 1 else []):
+                stated_once(args[0], arguments)
         elif mode == "lessons":
             lessons(args[0], args[1])
         elif mode == "refusals":

@@ -3,16 +3,22 @@
 descriptors: a sound descriptor read field by field, each malformed one (a
 record unknown, repeated, missing or of the wrong width, a range that is not
 one, a window on the wrong kind) and each malformed catalogue refused with a
-message naming the fault; the real catalogue read in its order.
+message naming the fault (among them a topic missing, blank, with stray
+blanks or spelled in another case); a sound catalogue and the real one read
+in their order, and the shell reader (scripts/catalogue.sh) giving the same
+fields.
     catalogue_test.py SOURCE_DIR
 """
 import pathlib
+import subprocess
 import sys
 import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(sys.argv[1]).resolve() / 'scripts'))
 import catalogue  # noqa: E402
+
+SHELL_SECONDS = 10
 
 SOUND = ('program\tsqrt_demo\nkind\tconsole\nusage\tsqrt_demo [a p]\n'
          'parameter\ta\t9961\t1\t46340\tle nombre\tthe number\n'
@@ -63,16 +69,29 @@ MALFORMED = [
 
 # label, catalogue text, what the refusal must say
 CATALOGUES = [
-    ('two fields', 'sqrt_demo\tconsole\n', 'line 1: 2 tab-separated fields, not 3'),
-    ('four fields', 'sqrt_demo\tconsole\tA root\textra\n', 'line 1: 4 tab-separated fields'),
-    ('a name with a slash', 'sqrt/demo\tconsole\tA root\n', "'sqrt/demo' is not a program name"),
-    ('a name in capitals', 'Sqrt_demo\tconsole\tA root\n', 'is not a program name'),
-    ('an unknown kind', 'sqrt_demo\tplotter\tA root\n', "unknown kind 'plotter'"),
-    ('no description', 'sqrt_demo\tconsole\t \n', 'has no description'),
-    ('a name twice', 'sqrt_demo\tconsole\tA root\nsqrt_demo\tgallery\tPaths\n', 'line 2: sqrt_demo is listed twice'),
+    ('two fields', 'sqrt_demo\tconsole\n', 'line 1: 2 tab-separated fields, not 4'),
+    ('three fields, no topic', 'sqrt_demo\tconsole\tA root\n', 'line 1: 3 tab-separated fields, not 4'),
+    ('five fields', 'sqrt_demo\tconsole\tA root\tRoots\textra\n', 'line 1: 5 tab-separated fields'),
+    ('a name with a slash', 'sqrt/demo\tconsole\tA root\tRoots\n', "'sqrt/demo' is not a program name"),
+    ('a name in capitals', 'Sqrt_demo\tconsole\tA root\tRoots\n', 'is not a program name'),
+    ('an unknown kind', 'sqrt_demo\tplotter\tA root\tRoots\n', "unknown kind 'plotter'"),
+    ('no description', 'sqrt_demo\tconsole\t \tRoots\n', 'has no description'),
+    ('an empty topic', 'sqrt_demo\tconsole\tA root\t\n', 'line 1: sqrt_demo has no topic'),
+    ('a topic of blanks', 'sqrt_demo\tconsole\tA root\t \n', 'sqrt_demo has no topic'),
+    ('a topic with a leading blank', 'sqrt_demo\tconsole\tA root\t Roots\n', "topic ' Roots', with stray blanks"),
+    ('a topic with a doubled blank', 'sqrt_demo\tconsole\tA root\tSquare  roots\n', 'with stray blanks'),
+    ('a topic in another case', 'sqrt_demo\tconsole\tA root\tSquare roots\nsqrt_two\tconsole\tTwo\tSquare Roots\n',
+     "line 2: sqrt_two has the topic 'Square Roots', written 'Square roots' above"),
+    ('a name twice', 'sqrt_demo\tconsole\tA root\tRoots\nsqrt_demo\tgallery\tPaths\tWalks\n',
+     'line 2: sqrt_demo is listed twice'),
     ('no program', '', 'lists no program'),
-    ('not UTF-8', 'sqrt_demo\tconsole\tR\udce9sidus\n', 'cannot read'),
+    ('not UTF-8', 'sqrt_demo\tconsole\tR\udce9sidus\tRoots\n', 'cannot read'),
 ]
+
+# A sound catalogue whose topics come back, as written, on each program,
+# a topic's programs not necessarily together.
+SOUND_CATALOGUE = ('sqrt_demo\tconsole\tA root\tSquare roots\npaths_demo\tgallery\tPaths\tWalks\n'
+                   'sqrt_two\tconsole\tTwo roots\tSquare roots\n')
 
 
 def main():
@@ -110,6 +129,12 @@ def main():
 
     with tempfile.TemporaryDirectory() as work:
         path = pathlib.Path(work) / 'programs.tsv'
+        path.write_text(SOUND_CATALOGUE, encoding='utf-8')
+        found = catalogue.programs(path)
+        wanted = [catalogue.Program('sqrt_demo', 'console', 'A root', 'Square roots'),
+                  catalogue.Program('paths_demo', 'gallery', 'Paths', 'Walks'),
+                  catalogue.Program('sqrt_two', 'console', 'Two roots', 'Square roots')]
+        outcome('a sound catalogue', '' if found == wanted else f'read as {found}')
         for label, text, wanted in CATALOGUES:
             path.write_bytes(text.encode('utf-8', 'surrogateescape'))
             try:
@@ -122,6 +147,16 @@ def main():
     lines = catalogue.CATALOGUE.read_text(encoding='utf-8').splitlines()
     outcome('the catalogue itself', '' if [tuple(p) for p in real] == [tuple(line.split('\t')) for line in lines]
             else f'read as {real}')
+    # The shell reader, scripts/catalogue.sh, reads the same fields.
+    script = ('. "$1/scripts/catalogue.sh"; for name in $(catalogue_names); do printf "%s\\t%s\\t%s\\t%s\\n" "$name" '
+              '"$(catalogue_kind "$name")" "$(catalogue_description "$name")" "$(catalogue_topic "$name")"; done; '
+              'catalogue_names gallery; catalogue_topic sqrt_nonesuch || echo "status $?"')
+    shell = subprocess.run(['bash', '-c', script, 'catalogue', str(catalogue.ROOT)], capture_output=True, text=True,
+                           timeout=SHELL_SECONDS)
+    wanted = ''.join('\t'.join(p) + '\n' for p in real) + ''.join(p.name + '\n' for p in real if p.kind == 'gallery') \
+        + 'status 1\n'
+    outcome('the shell reader agrees', '' if (shell.returncode, shell.stdout, shell.stderr) == (0, wanted, '')
+            else f'exit {shell.returncode}, {shell.stdout!r}, {shell.stderr!r}')
     print(f'{passed} passed, {failures} failed')
     return 1 if failures else 0
 

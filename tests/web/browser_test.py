@@ -64,8 +64,14 @@ local HTTP server:
   folded groups, while the transcript's text stays the expected file and
   Copy transcript copies it; a gallery's explanation stands under its canvas;
   the switch runs the values typed in the form;
-- the index groups every program of the catalogue under its topics, with a
-  worked example (explain=1) for each and where to start;
+- sqrt_mod, whose parameters are integer expressions: no range in its form
+  (data-least and data-most "expression"), its own instance's roots
+  against those counted here, its refusals stated in English by the
+  method's conditions (never as a range), a result of 1000 digits inside
+  the screen at 360 px, and its worked example explained as natively;
+- the index groups every program of the catalogue under its topic (the
+  catalogue's last column), in the catalogue's order, with a worked example
+  (explain=1) for each, and starts a newcomer at the first of them;
 - no page fetches anything, and the browser's console shows no error.
 Every wait is bounded; a broken page fails in seconds. The last line says
 how many checks passed and failed: "N passed, N failed".
@@ -371,8 +377,12 @@ def refused(page, message):
     english = page.js("const r = document.getElementById('refusal'); return [r.lang, r.textContent]")
     check(english[0] == 'en' and english[1] and page.visible('refusal'), f'no English beside {message!r}: {english}')
     program = page.js('return document.body.dataset.program')
-    facts = [native_descriptor(program).conditions] + [f'from {p.least} to {p.most}' for p in native_parameters(program)]
+    # A parameter written as an expression has no range: "expression" is its
+    # least and most, never a bound to state.
+    facts = [native_descriptor(program).conditions] + [f'from {p.least} to {p.most}' for p in native_parameters(program)
+                                                       if p.least != catalogue.EXPRESSION]
     check(any(fact in english[1] for fact in facts), f'{message!r}: {english[1]!r} states no condition nor range')
+    check(f'{catalogue.EXPRESSION} to' not in english[1], f'{message!r}: {english[1]!r} gives an expression as a bound')
     said = page.js("return document.getElementById('status').textContent")
     check(said == f'Refused: {message} {english[1]}', f'the status says {said!r}')
     check(page.transcript() == b'', f'a refused instance wrote {page.transcript()!r}')
@@ -501,26 +511,30 @@ def gallery_page(page, name, over_http):
 
 
 # The index's topics.
-TOPICS = ['Square roots modulo a prime', 'Square roots modulo prime powers', 'Residue surveys', 'Lattice walks']
-
-
-def index_page(page, programs):
+def index_page(page):
     """The index groups every program of the catalogue, once, under its
-    topics, a line each: its page, what it shows and its worked example
-    (explain=1); a newcomer is told where to start, with an example link."""
+    topic (the catalogue's last column), a line each: its page, what it
+    shows and its worked example (explain=1); the topics in the order of
+    their first program, each topic's programs in the catalogue's order; a
+    newcomer is told to start at the first program of the first topic, with
+    its example link."""
+    wanted = {}
+    for program in catalogue.programs():
+        wanted.setdefault(program.topic, []).append([f'{program.name}.html', f'{program.name}.html?explain=1'])
     topics = page.js("""return [...document.querySelectorAll('main section[aria-labelledby^="topic-"]')].map(s =>
         [s.querySelector('h2').textContent, [...s.querySelectorAll('li')].map(li =>
             [[...li.querySelectorAll('a')].map(a => a.getAttribute('href')), li.textContent])])""")
-    check([topic[0] for topic in topics] == TOPICS, f'the index\'s topics {[topic[0] for topic in topics]}')
-    listed = [links for _, items in topics for links, _ in items]
-    check(sorted(listed) == sorted([[f'{name}.html', f'{name}.html?explain=1'] for name, _ in programs]),
-          f'the index links {listed}')
+    check([topic[0] for topic in topics] == list(wanted), f'the index\'s topics {[topic[0] for topic in topics]}')
+    for heading, items in topics:
+        listed = [links for links, _ in items]
+        check(listed == wanted.get(heading), f'{heading}: the index links {listed}, not {wanted.get(heading)}')
     for _, items in topics:
         for links, text in items:
             check(len(text) > 40, f'{links[0]}: {text!r} says nothing of what it shows')
     start = page.js("const s = document.getElementById('start-heading').parentElement;"
                     "return [s.textContent, [...s.querySelectorAll('a')].map(a => a.getAttribute('href'))]")
-    check('Start here' in start[0] and any(href.endswith('.html?explain=1') for href in start[1]), f'start: {start}')
+    first = next(iter(wanted.values()))[0][1]
+    check('Start here' in start[0] and start[1][:1] == [first], f'start: {start}, not at {first}')
     check(page.js('return document.title') == 'Residues and walks', 'the index has no title')
 
 
@@ -1465,6 +1479,8 @@ def answer_first(page, base, programs):
         page.wait_state('done', LOAD_SECONDS)
         heading = page.js("const h = document.getElementById('heading'); return [h.textContent, h.getBoundingClientRect().height]")
         check(len(heading[0]) < 80 and '5000 characters' in heading[0] and heading[1] < 120, f'heading {heading}')
+        english = page.js("return document.getElementById('refusal').textContent")
+        check(english.startswith(f'a = {"7" * 16}… (5000 characters) is too large'), f'a of 5000 digits: {english!r}')
         page.driver.get(f'{base}self_avoiding_walks.html?page=99')
         page.wait_state('waiting', LOAD_SECONDS, page=1)
         note = page.js("const n = document.getElementById('notice'); const r = n.getBoundingClientRect();"
@@ -1518,6 +1534,95 @@ def never_frozen(page, base, programs):
     return ', ' + '; '.join(report)
 
 
+# sqrt_mod's page: its parameters are integer expressions, with no range.
+EXPRESSION_ROOTS = ('a=16&n=21', 16, 21)  # its own instance: x^2 = 16 (mod 21)
+HUGE_ROOT = 'a=9&n=2%5E3321'  # four roots modulo a 1000-digit power of 2, the last of 1000 digits
+
+
+def sqrt_mod_page(page, base):
+    """sqrt_mod, whose a and n are integer expressions: the default page's
+    fields say so (data-least and data-most "expression", no range in the
+    label, the whole keyboard); its own instance from the address gives the
+    native transcript, whose roots are those counted here; refused
+    expressions (malformed, n = 0, a value too long, an unknown name) are
+    stated in English by the method's conditions, never as a range; a result
+    of 1000 digits stands in the first screen at 360 px, the page not wider
+    than the screen; the index's worked example and an explained instance
+    of its own give the native --explain output."""
+    name = 'sqrt_mod'
+    conditions = native_descriptor(name).conditions
+    page.driver.get(f'{base}{name}.html')
+    page.wait_state('done', LOAD_SECONDS)
+    check(page.transcript() == (ROOT / 'tests' / name / f'{name}.expected').read_bytes(), 'the default transcript')
+    fields = form_fields(page)
+    check([field[:4] for field in fields] == [[p.name, p.default, catalogue.EXPRESSION, catalogue.EXPRESSION]
+                                             for p in native_parameters(name)], f'the default fields {fields}')
+    for field in fields:
+        check(field[5] != 'numeric' and field[6].endswith('(an integer expression)') and '…' not in field[6],
+              f'field {field[0]}: input mode {field[5]!r}, label {field[6]!r}')
+
+    query, a, n = EXPRESSION_ROOTS
+    page.driver.get(f'{base}{name}.html?{query}')
+    runs_as_native(page, name, query.split('&'))
+    roots = [line.split('=')[1].strip() for line in page.transcript().decode('utf-8').split('\n')
+             if line.startswith('  x = ')]
+    wanted = [str(x) for x in range(n) if (x * x - a) % n == 0]
+    check(roots == wanted, f'{query}: the roots {roots}, not {wanted}')
+    check(page.js("return document.getElementById('result').textContent") == f'x = {wanted[-1]}', f'{query}: result')
+
+    # name, value, the value as the English shows it (blanks visible, a long one shortened)
+    refusals = [('n', '2^^3', '2^^3'), ('n', '0', '0'), ('n', '-5', '-5'), ('a', '1+', '1+'),
+                ('n', '7' * 5000, '7' * 16 + '… (5000 characters)'), ('a', '2 ^ (3', '2␣^␣(3')]
+    for key, value, visible in refusals:
+        pairs = [('a', '1'), ('n', '5')]
+        pairs = [(k, value if k == key else v) for k, v in pairs]
+        _, err, status = native(name, [f'{k}={v}' for k, v in pairs])
+        check(status == 2, f'natively {pairs} exit {status}')
+        page.driver.get(address(base, name, pairs))
+        refused(page, err.rstrip('\n'))
+        english = page.js("return document.getElementById('refusal').textContent")
+        check(english.startswith(f'{key} = “{visible}”') and 'an integer expression' in english and conditions in english
+              and 'whole number' not in english and len(english) < 600,
+              f'{key}={value[:20]}: {english!r}')
+        check(page.js("return document.getElementById('field-' + arguments[0]).getAttribute('aria-invalid')", key)
+              == 'true', f'{key}={value[:20]}: the field is not marked')
+    page.driver.get(f'{base}{name}.html?m=5')
+    refused(page, f'{name}: m=5 : parametre inconnu (a n)')
+    english = page.js("return document.getElementById('refusal').textContent")
+    check('integer expressions, a and n' in english and conditions in english, f'm=5: {english!r}')
+
+    set_screen(page, 360, 740)
+    try:
+        page.driver.get(f'{base}{name}.html?{HUGE_ROOT}')
+        out, _, _ = native(name, ['a=9', 'n=2^3321'])
+        page.wait_state('done', LOAD_SECONDS)
+        check(page.transcript() == out, f'{HUGE_ROOT}: the transcript differs from the native one')
+        last = [line.strip() for line in out.decode('utf-8').split('\n') if line.strip()][-1]
+        check(last == f'x = {2 ** 3321 - 3}', f'{HUGE_ROOT}: the native result {last[:40]!r}')
+        seen = page.js("""const r = document.getElementById('result').getBoundingClientRect();
+            return [document.getElementById('result').textContent, r.top, r.right, document.documentElement.scrollWidth,
+                    [...document.querySelectorAll('#result .pair, #transcript .pair')].filter(p => p.getClientRects().length !== 1).length]""")
+        check(seen[0] == last and 0 <= seen[1] < 740 and seen[2] <= 360 and seen[3] <= 360 and seen[4] == 0,
+              f'{HUGE_ROOT}: the result from {seen[1]} to the right {seen[2]}, the page {seen[3]} px wide, '
+              f'{seen[4]} names split from their values')
+    finally:
+        clear_screen(page)
+
+    page.driver.get(f'{base}index.html')
+    example = page.js("return [...document.querySelectorAll('a.example')].map(a => a.getAttribute('href'))"
+                      ".filter(href => href.startsWith(arguments[0] + '.html'))", name)
+    check(example == [f'{name}.html?explain=1'], f'the index\'s example links {example}')
+    prefix = explanation_prefix(name)
+    for where, arguments in ((example[0], []), (f'{name}.html?{query}&explain=1', query.split('&'))):
+        page.driver.get(base + where)
+        page.wait_state('done', LOAD_SECONDS)
+        check(page.js('return document.body.dataset.exit') == '0', f'{where}: exit status')
+        shown = explained_text(page, prefix)
+        native_out = native_explained(name, arguments)
+        check(shown == native_out, f'{where}: explained page\n  {shown!r}\n  native {native_out!r}')
+        stated_once(page, where)
+
+
 def copy_link(page, base, programs):
     """Every page has a button that copies its address."""
     for name in ['index'] + [name for name, _ in programs]:
@@ -1564,7 +1669,7 @@ def main():
                 def whole_page(name=name, kind=kind, base=base, over_http=over_http):
                     driver.get(base + f'{name}.html')
                     if kind == 'index':
-                        index_page(page, programs)
+                        index_page(page)
                     elif kind == 'console':
                         console_page(page, name, over_http)
                     else:
@@ -1614,6 +1719,8 @@ def main():
         attempt('file: the answer first, names with their values, a gallery\'s note',
                 lambda: answer_first(page, file_base, programs))
         attempt('file: never frozen, the transcript streamed', lambda: never_frozen(page, file_base, programs))
+        attempt('file sqrt_mod: its expressions, refused in English, a 1000-digit result, explained',
+                lambda: sqrt_mod_page(page, file_base))
         attempt('file: a copy-link button on every page', lambda: copy_link(page, file_base, programs))
         attempt('file: axe-core on every page, loaded and finished', lambda: accessibility(page, file_base, programs))
     print(f'{passed} passed, {failures} failed')

@@ -3,15 +3,19 @@
 (one small script per program): with every input sound it writes the index
 and one page per program of the catalogue, each field of each page in its
 place (title, name, kind, description, about text, the kind's part, the
-scripts, the suite's link; the index's item for each program); with one
-input malformed or missing (the catalogue, an about text, a program's script, a template, the
-index's topics, the site's folder) it ends with status 1 and one
-line on standard error that names the fault, never a Python traceback, and
-writes no page.
+scripts, the suite's link; the index's item for each program), the index's topics in the order
+of their first program, each topic's programs in the catalogue's order, and
+"start here" on the first program of the first topic (on the catalogue as
+it is and in reverse); with one input malformed or missing (the catalogue,
+its topic column, an about text, a program's script, a template, the site's
+folder) it ends with status 1 and one line on standard error that names the
+fault, never a Python traceback, and writes no page.
     make_site_test.py SOURCE_DIR
 """
+import html
 import html.parser
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -69,12 +73,15 @@ def append_to(relative, text):
     return mutate
 
 
-def set_topics(change):
-    def mutate(tree):
-        path = tree / 'web' / 'topics.tsv'
-        lines = path.read_text(encoding='utf-8').splitlines()
-        path.write_text(''.join(line + '\n' for line in change(lines)), encoding='utf-8')
-    return mutate
+def set_topic(number, change):
+    """A mutation of the topic of the catalogue's line NUMBER (from 1):
+    CHANGE(topic) gives the new field, or None for no field at all."""
+    def edit(lines):
+        *fields, topic = lines[number - 1].split('\t')
+        topic = change(topic)
+        lines[number - 1] = '\t'.join(fields + ([] if topic is None else [topic]))
+        return lines
+    return set_catalogue(edit)
 
 
 def site_is_a_file(tree):
@@ -85,8 +92,8 @@ def site_is_a_file(tree):
 CASES = [
     ('a catalogue line of two fields', set_catalogue(lambda lines: lines + ['sqrt_cube\tconsole']),
      f'{LIST.name}, line'),
-    ('an unknown kind', set_catalogue(lambda lines: lines + ['sqrt_cube\tplotter\tCube roots']), "'plotter'"),
-    ('a name that is a path', set_catalogue(lambda lines: lines + ['../sqrt_cube\tconsole\tCube roots']),
+    ('an unknown kind', set_catalogue(lambda lines: lines + ['sqrt_cube\tplotter\tCube roots\tCubes']), "'plotter'"),
+    ('a name that is a path', set_catalogue(lambda lines: lines + ['../sqrt_cube\tconsole\tCube roots\tCubes']),
      "'../sqrt_cube' is not a program name"),
     ('a program listed twice', set_catalogue(lambda lines: lines + [lines[0]]), 'listed twice'),
     ('an empty catalogue', set_catalogue(lambda lines: []), 'lists no program'),
@@ -100,12 +107,14 @@ CASES = [
     ('a lone dollar in a template', append_to('web/head.html', 'costs 5 $\n'), 'web/head.html'),
     ('the gallery page\'s part missing', remove('web/gallery.html'), 'gallery.html: No such file'),
     ('the site\'s folder a file', site_is_a_file, 'cannot write the site'),
-    ('a program in no topic', set_topics(lambda lines: [line.replace(' sqrt_tonelli', '') for line in lines]),
-     'sqrt_tonelli in no topic'),
-    ('a program in two topics', set_topics(lambda lines: lines + ['Again\tsqrt_tonelli']), 'sqrt_tonelli is listed twice'),
-    ('a topic of no program of the catalogue', set_topics(lambda lines: lines + ['Cubes\tsqrt_cube']),
-     'sqrt_cube is no program of the catalogue'),
-    ('a topic without its programs', set_topics(lambda lines: lines + ['Cubes']), 'topics.tsv:'),
+    ('a program without its topic field', set_topic(1, lambda topic: None), 'line 1: 3 tab-separated fields, not 4'),
+    ('a program with an empty topic', set_topic(2, lambda topic: ''), 'has no topic'),
+    ('a program whose topic is blanks', set_topic(2, lambda topic: '  '), 'has no topic'),
+    ('a program in two topics', set_topic(1, lambda topic: topic + '\tLattice walks'), 'line 1: 5 tab-separated fields'),
+    ('a topic with a trailing blank', set_topic(2, lambda topic: topic + ' '), 'with stray blanks'),
+    ('a topic with a doubled blank', set_topic(2, lambda topic: topic.replace(' ', '  ', 1)), 'with stray blanks'),
+    ('a topic spelled in another case', set_topic(2, lambda topic: topic.upper()), "above"),
+    ('a topic without its program', set_catalogue(lambda lines: lines + ['Cubes']), '1 tab-separated fields, not 4'),
 ]
 
 
@@ -113,11 +122,32 @@ def fresh_tree(work):
     tree = work / 'tree'
     shutil.rmtree(tree, ignore_errors=True)
     shutil.copytree(SOURCE, tree, ignore=shutil.ignore_patterns('.git', 'build', 'build-*', '__pycache__'))
-    for name, _kind, _description in catalogue.programs(tree / LIST):
+    for name in [program.name for program in catalogue.programs(tree / LIST)]:
         script = tree / 'build' / 'web' / 'programs' / name / f'{name}.js'
         script.parent.mkdir(parents=True)
         script.write_text(f'console.log("{name}");\n', encoding='utf-8')
     return tree
+
+
+def wanted_index(tree):
+    """The index's topics and start as this test reads the catalogue's lines:
+    (heading, names) in the order of each topic's first line, and the first
+    name of the first topic."""
+    groups = {}
+    for line in catalogue_lines(tree):
+        name, _kind, _description, topic = line.split('\t')
+        groups.setdefault(topic, []).append(name)
+    return list(groups.items()), next(iter(groups.values()))[0]
+
+
+def written_index(tree):
+    """The topics and the start that the written index.html shows."""
+    text = (tree / 'build' / 'site' / 'index.html').read_text(encoding='utf-8')
+    groups = [(html.unescape(heading), re.findall(r'<li><a href="([a-z0-9_]+)\.html">', items))
+              for heading, items in re.findall(r'<h2 id="topic-\d+">(.*?)</h2>\n<ul class="programs">\n(.*?)</ul>',
+                                               text, re.DOTALL)]
+    start = re.search(r'Open <a href="([a-z0-9_]+)\.html\?explain=1">', text)
+    return groups, start and start.group(1)
 
 
 def make_site(tree):
@@ -176,7 +206,7 @@ def fields_of_each_page(tree):
     name, description, about text, kind or script; the console part on a
     gallery page) is found in the place it does not belong."""
     site = tree / 'build' / 'site'
-    programs = list(catalogue.programs(tree / LIST))
+    programs = [(p.name, p.kind, p.description) for p in catalogue.programs(tree / LIST)]
     suite = Fields((site / 'index.html').read_text(encoding='utf-8')).text['title']
     problems = []
 
@@ -219,12 +249,13 @@ def fields_of_each_page(tree):
 
 
 def main():
-    failures = 0
+    failures = passed = 0
 
     def outcome(label, problem):
-        nonlocal failures
+        nonlocal failures, passed
         print(f'{"FAIL" if problem else "ok  "} {label}{": " + problem if problem else ""}')
         failures += bool(problem)
+        passed += not problem
 
     with tempfile.TemporaryDirectory() as work:
         work = pathlib.Path(work)
@@ -238,6 +269,16 @@ def main():
         page = (tree / 'build' / 'site' / f'{names[0]}.html').read_text(encoding='utf-8') if status == 0 else ''
         outcome('a page holds its program\'s script', '' if f'console.log("{names[0]}");' in page else 'it does not')
         outcome('each page\'s fields, one by one', '; '.join(fields_of_each_page(tree)) if status == 0 else 'no site')
+        # The topics follow the catalogue: on it as it is, and reversed, where
+        # the last topic comes first and starts with the last program.
+        for label, change in (('the catalogue', None), ('the catalogue reversed', lambda lines: lines[::-1])):
+            if change:
+                tree = fresh_tree(work)
+                set_catalogue(change)(tree)
+                status, out, err = make_site(tree)
+            found = written_index(tree) if status == 0 else f'exit {status}: {err}'
+            outcome(f'the index\'s topics and start, {label}', '' if found == wanted_index(tree)
+                    else f'{found}, not {wanted_index(tree)}')
 
         for label, mutate, wanted in CASES:
             tree = fresh_tree(work)
@@ -254,7 +295,7 @@ def main():
             elif pages:
                 problem = f'wrote {[path.name for path in pages]}'
             outcome(label, problem)
-    print(f'{len(CASES) + 3 - failures} passed, {failures} failed')
+    print(f'{passed} passed, {failures} failed')
     return 1 if failures else 0
 
 
