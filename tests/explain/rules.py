@@ -569,7 +569,7 @@ def sqrt_mod_steps(x):
         reduced = re.match(r"^\s*a = [^:]+ : x = [^,]+, y\^2 = (\d+) modulo", line)
         if reduced:  # an even power of p taken out of a: y^2 ≡ c' instead
             c = int(reduced[1])
-        m = re.search(r"Legendre's symbol by Euler's power: (?:\d+ ≡ \d+ \(mod \d+\), )?(\d+)\^(\d+) ≡ " + N + MOD + r", \((\d+)/(\d+)\) = " + N
+        m = re.search(r"(?:^|: )(?:\d+ ≡ \d+ \(mod \d+\), )?(\d+)\^(\d+) ≡ " + N + MOD + r", \((\d+)/(\d+)\) = " + N
                       + r": a (quadratic residue|non-residue)", text)
         if m:
             count += 1
@@ -591,7 +591,7 @@ def sqrt_mod_steps(x):
         t = TRACE.search(line)
         if t:
             j, z, w, v = map(int, t.groups())
-            r = re.search(r"Pass: w had order 2\^(\d+); v gains b = z\^\(2\^\((\d+)−(\d+)−1\)\) ≡ (\d+)", text)
+            r = re.search(r"w had order 2\^(\d+); (?:v gains )?b = z\^\(2\^\((\d+)−(\d+)−1\)\) ≡ (\d+)", text)
             if previous and r:
                 count += 1
                 pj, pz, pw, pv = previous
