@@ -33,7 +33,12 @@ local HTTP server:
   heading; a gallery's refused page= is said in the first screen, in a live
   region;
 - keys: a gallery's wait is answered by a deliberate key pressed after it
-  began, never by the browser's keys nor by a key from before; a gallery
+  began, never by the browser's keys nor by a key from before, nor by the
+  rule's near misses (a key held down, Control, Alt or Meta with a key, a
+  key being composed), while Escape, Enter, Space and Shift with a letter
+  answer it; explain=0, explain=yes and every value but 1 explain nothing;
+  each control character (C0, DEL, C1) in a value is refused with the
+  native program's message, its code shown; a gallery
   takes keys only on its focused canvas, and none once ended;
 - every page and the index fit 320, 360, 390, 400 and 1280 px wide (device
   pixel ratio 2), every transcript line visible, and a canvas shown smaller
@@ -773,6 +778,97 @@ def control_characters(page, base):
     return f', {len(cases)} of them'
 
 
+# The near misses of the rule for a gallery's waits, as keydown events on
+# the focused canvas: (what, the event's fields, whether it answers). A key
+# held down (repeat), one with Control, Alt or Meta, or one being composed
+# is not deliberate; Shift is part of a printable key; Escape and Enter are
+# deliberate; Tab, a lone modifier and a named key stay the browser's. Each
+# refused key is followed by a taken one, so that a canvas that takes no key
+# at all fails too.
+WAIT_KEYS = [('a held-down x', {'key': 'x', 'repeat': True}, False),
+             ('Escape', {'key': 'Escape'}, True),
+             ('Control with x', {'key': 'x', 'ctrlKey': True}, False),
+             ('Shift with X', {'key': 'X', 'shiftKey': True}, True),
+             ('Alt with x', {'key': 'x', 'altKey': True}, False),
+             ('Enter', {'key': 'Enter'}, True),
+             ('Meta with x', {'key': 'x', 'metaKey': True}, False),
+             ('a held-down Escape', {'key': 'Escape', 'repeat': True}, False),
+             ('Control with Escape', {'key': 'Escape', 'ctrlKey': True}, False),
+             ('an x being composed', {'key': 'x', 'isComposing': True}, False),
+             ('Tab', {'key': 'Tab'}, False),
+             ('a lone Shift', {'key': 'Shift', 'shiftKey': True}, False),
+             ('Escape held with Alt', {'key': 'Escape', 'altKey': True}, False),
+             ('Space', {'key': ' '}, True)]
+
+
+def wait_key_near_misses(page, base):
+    """Each near miss of the waits' rule leaves the page; each deliberate key
+    turns it, not cancelled for the browser when refused, cancelled when
+    taken."""
+    name, pairs = 'self_avoiding_walks', [('k', '7')]
+    page.driver.execute_cdp_cmd('Emulation.setFocusEmulationEnabled', {'enabled': True})
+    page.driver.get(address(base, name, pairs))
+    page.wait_state('waiting', LOAD_SECONDS, page=1)
+    taken = sum(answers for _, _, answers in WAIT_KEYS)
+    check(int(page.js('return document.body.dataset.pages')) > taken, f'{name} k=7 has no {taken + 1} pages')
+    number = 1
+    for what, fields, answers in WAIT_KEYS:
+        prevented = page.js("const e = new KeyboardEvent('keydown', Object.assign({bubbles: true, cancelable: true}, "
+                            "arguments[0])); document.getElementById('screen').dispatchEvent(e); "
+                            "return e.defaultPrevented", fields)
+        if answers:
+            number += 1
+            check(prevented is True, f'{what} is not taken')
+            page.wait_state('waiting', STEP_SECONDS, page=number)
+        else:
+            check(prevented is False, f'{what} is cancelled')
+            page.holds('waiting')
+            check(page_number(page) == str(number), f'{what} turned page {number}')
+    return f', {len(WAIT_KEYS)} keys'
+
+
+def explain_values(page, base):
+    """Only explain=1 explains: explain=0, explain=yes and the other near
+    misses run the plain program, with the switch off and no explanation;
+    explain is never handed to the program as a parameter."""
+    name = 'sqrt_tonelli'
+    plain, _, _ = native(name, [])
+    for value in ('0', 'yes', '', '01', '1 ', 'true', 'on', '2', 'one'):
+        page.driver.get(f'{base}{name}.html?explain={urllib.parse.quote(value)}')
+        page.wait_state('done', LOAD_SECONDS)
+        said = page.js("return [document.body.dataset.exit, document.querySelectorAll('#transcript .explanation').length,"
+                       "document.getElementById('explain').checked]")
+        check(said == ['0', 0, False], f'explain={value!r}: exit, explanations, switch {said}')
+        check(page.transcript() == plain, f'explain={value!r}: the transcript is not the plain one')
+    page.driver.get(f'{base}{name}.html?explain=1')
+    page.wait_state('done', LOAD_SECONDS)
+    check(page.js("return document.querySelectorAll('#transcript .explanation').length") > 0, 'explain=1 explains nothing')
+    page.driver.get(f'{base}lattice_paths.html?explain=yes')
+    page.wait_state('waiting', LOAD_SECONDS, page=1)
+    check(not page.visible('caption'), 'a gallery captioned with explain=yes')
+    return ', 9 values besides 1'
+
+
+def each_control_character(page, base):
+    """Each control character, C0 (but NUL, tried apart), DEL and C1, in a
+    value: refused with the native program's message for the same bytes,
+    the character shown by its code."""
+    name = 'sqrt_tonelli'
+    codes = [*range(0x01, 0x20), 0x7f, *range(0x80, 0xa0)]
+    for code in codes:
+        value = '1' + chr(code) + '0'
+        _, err, status = native(name, [f'a={value}'])
+        message = err.rstrip('\n')
+        shown = ''.join(f'\\x{byte:02X}' for byte in chr(code).encode('utf-8'))
+        check(status == 2 and shown in message, f'natively U+{code:04X}: exit {status}, {message!r}')
+        page.driver.get(address(base, name, [('a', value)]))
+        try:
+            refused(page, message)
+        except Failure as failure:
+            raise Failure(f'U+{code:04X}: {failure}')
+    return f', {len(codes)} of them'
+
+
 def first_screen(page, base, programs):
     """A refusal's message stands beside the field at fault, inside the
     first screen at 1280 x 657 without scrolling; the field is marked
@@ -975,6 +1071,9 @@ def gallery_sizes(page, base):
     sizes = [('lattice_paths', [('m', '1'), ('n', '1')], 2), ('lattice_paths', [('m', '3'), ('n', '5')], math.comb(8, 3)),
              ('lattice_paths', [('m', '5'), ('n', '5')], math.comb(10, 5)), ('lattice_paths', [('n', '3'), ('m', '7')],
                                                                                math.comb(10, 3))]
+    # Half-default sizes: one of m and n given or equal to the default, the other not.
+    sizes += [('lattice_paths', [('m', '4'), ('n', '3')], math.comb(7, 3)), ('lattice_paths', [('n', '3')], math.comb(7, 3)),
+              ('lattice_paths', [('m', '6')], math.comb(10, 4))]
     sizes += [('self_avoiding_walks', [('k', str(k))], self_avoiding_walks_count(k)) for k in range(1, 8)]
     report = []
     for name, pairs, expected in sizes:
@@ -1590,6 +1689,10 @@ def main():
         attempt(f'file {first_console}: markup in the address shown as text',
                 lambda: markup(page, file_base, first_console))
         attempt('file: a NUL and control characters in the address refused', lambda: control_characters(page, file_base))
+        attempt('file: each control character in a value shown by its code',
+                lambda: each_control_character(page, file_base))
+        attempt('file: the near misses of a wait\'s keys', lambda: wait_key_near_misses(page, file_base))
+        attempt('file: explain other than 1 explains nothing', lambda: explain_values(page, file_base))
         attempt('file: what is typed in the form reaches the check unchanged', lambda: typed_unchanged(page, file_base))
         attempt('file: a refusal beside its field, inside the first screen at 1280 x 657',
                 lambda: first_screen(page, file_base, programs))

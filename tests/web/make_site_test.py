@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """web/make_site.py in a copy of the source tree, over a stand-in web build
 (one small script per program): with every input sound it writes the index
-and one page per program of the catalogue, the index's topics in the order
+and one page per program of the catalogue, each field of each page in its
+place (title, name, kind, description, about text, the kind's part, the
+scripts, the suite's link; the index's item for each program), the index's topics in the order
 of their first program, each topic's programs in the catalogue's order, and
 "start here" on the first program of the first topic (on the catalogue as
 it is and in reverse); with one input malformed or missing (the catalogue,
@@ -11,6 +13,7 @@ fault, never a Python traceback, and writes no page.
     make_site_test.py SOURCE_DIR
 """
 import html
+import html.parser
 import pathlib
 import re
 import shutil
@@ -153,6 +156,98 @@ def make_site(tree):
     return run.returncode, run.stdout, run.stderr
 
 
+class Fields(html.parser.HTMLParser):
+    """What a written page holds in each place the generator fills: the text
+    of each element with an id, of <title> and of the first <code> in each
+    element with an id; the attributes of <body> and of each <script>, with
+    its content; the links, and each list item's text and links."""
+    def __init__(self, text):
+        super().__init__(convert_charrefs=True)
+        self.text, self.body, self.scripts, self.links, self.items, self.open = {}, {}, [], [], [], []
+        self.feed(text)
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag == 'body':
+            self.body = attrs
+        if tag == 'script':
+            self.scripts.append([attrs, ''])
+        if tag == 'a':
+            self.links.append([attrs.get('href'), attrs.get('class'), ''])
+            if any(t == 'li' for t, _ in self.open):
+                self.items[-1][1].append(attrs.get('href'))
+        if tag == 'li':
+            self.items.append(['', []])
+        key = attrs.get('id') or (tag if tag == 'title' else None)
+        self.open.append((tag, key))
+        if key is not None:
+            self.text[key] = ''
+
+    def handle_endtag(self, tag):
+        while self.open:
+            if self.open.pop()[0] == tag:
+                break
+
+    def handle_data(self, data):
+        if self.open and self.open[-1][0] == 'script' and self.scripts:
+            self.scripts[-1][1] += data
+        if self.links and self.open and any(t == 'a' for t, _ in self.open):
+            self.links[-1][2] += data
+        if any(t == 'li' for t, _ in self.open):
+            self.items[-1][0] += data
+        for _, key in self.open:
+            if key is not None:
+                self.text[key] += data
+
+
+def fields_of_each_page(tree):
+    """Each page's fields, one by one, against their sources: a field the
+    generator fills from another field of the same kind (another program's
+    name, description, about text, kind or script; the console part on a
+    gallery page) is found in the place it does not belong."""
+    site = tree / 'build' / 'site'
+    programs = [(p.name, p.kind, p.description) for p in catalogue.programs(tree / LIST)]
+    suite = Fields((site / 'index.html').read_text(encoding='utf-8')).text['title']
+    problems = []
+
+    def expect(what, actual, wanted):
+        if actual != wanted:
+            problems.append(f'{what}: {actual!r}, expected {wanted!r}')
+
+    parts = {kind: set(Fields((tree / 'web' / f'{kind}.html').read_text(encoding='utf-8')).text) for kind in catalogue.KINDS}
+    own_ids = {kind: ids - set().union(*(other for k, other in parts.items() if k != kind)) for kind, ids in parts.items()}
+    for kind, ids in own_ids.items():
+        expect(f'web/{kind}.html: elements of its own', bool(ids), True)
+    copy = (tree / 'web' / 'copy.js').read_text(encoding='utf-8')
+    page_script = (tree / 'lib' / 'web' / 'page.js').read_text(encoding='utf-8')
+    for name, kind, description in programs:
+        fields = Fields((site / f'{name}.html').read_text(encoding='utf-8'))
+        about = ' '.join((tree / 'programs' / name / 'about').read_text(encoding='utf-8').split())
+        expect(f'{name}: title', fields.text.get('title'), f'{name} · {suite}')
+        expect(f'{name}: body', (fields.body.get('data-program'), fields.body.get('data-kind')), (name, kind))
+        expect(f'{name}: heading', fields.text.get('heading'), name)
+        expect(f'{name}: description', fields.text.get('description'), description)
+        expect(f'{name}: about', fields.text.get('about-text'), about)
+        expect(f'{name}: the suite\'s link', [link[2] for link in fields.links if link[0] == 'index.html'], [suite])
+        scripts = [(attrs.get('type'), attrs.get('id'), text.strip('\n')) for attrs, text in fields.scripts]
+        own = (('text/plain', 'program') if kind == 'console' else (None, None)) + (f'console.log("{name}");',)
+        expect(f'{name}: scripts', scripts, [(None, None, copy.strip('\n')), (None, None, page_script.strip('\n')), own])
+        # Each kind's part: the elements with an id that only that kind's part holds.
+        for other, ids in own_ids.items():
+            expect(f'{name}: the {other} part\'s elements', sorted(ids & set(fields.text)), sorted(ids) if other == kind else [])
+    # The index: one item per program, its name, its kind when a gallery, its
+    # description and its worked example, in the catalogue's order within
+    # each topic.
+    items = {hrefs[0]: (text, hrefs) for text, hrefs in Fields((site / 'index.html').read_text(encoding='utf-8')).items
+             if hrefs}
+    expect('index: the programs listed', sorted(items), sorted(f'{name}.html' for name, _, _ in programs))
+    for name, kind, description in programs:
+        gallery = ' (gallery)' if kind == 'gallery' else ''
+        expect(f'index: {name}\'s item', items.get(f'{name}.html'),
+               (f'{name}{gallery}: {description}. Worked example: {name}, explained', [f'{name}.html', f'{name}.html?explain=1']))
+    return problems
+
+
 def main():
     failures = passed = 0
 
@@ -173,6 +268,7 @@ def main():
                 else f'exit {status}, wrote {written}: {err}')
         page = (tree / 'build' / 'site' / f'{names[0]}.html').read_text(encoding='utf-8') if status == 0 else ''
         outcome('a page holds its program\'s script', '' if f'console.log("{names[0]}");' in page else 'it does not')
+        outcome('each page\'s fields, one by one', '; '.join(fields_of_each_page(tree)) if status == 0 else 'no site')
         # The topics follow the catalogue: on it as it is, and reversed, where
         # the last topic comes first and starts with the last program.
         for label, change in (('the catalogue', None), ('the catalogue reversed', lambda lines: lines[::-1])):

@@ -18,14 +18,20 @@ started=$(date +%s%N)
 start_gallery
 find_window
 
-# The window's title names the page (and the size, for an instance given).
+# The window's title names the page, and the size by each parameter's name
+# and value ("lattice_paths m=4 n=3") unless every value is the default.
+size="" defaults=""
+while IFS=$'\t' read -r record parameter default _; do
+    [ "$record" = parameter ] || continue
+    value=${instance[${#defaults}]-$default}
+    [ "$value" = "$default" ] || size=x
+    defaults+=.
+    size_text+=" $parameter=$value"
+done < <(timeout 10 "$program" --parameters)
+[ -n "$size" ] && heading="$name${size_text}" || heading=$name
 check_title() {
     title=$(xdotool getwindowname "$window" 2>/dev/null)
-    if [ ${#instance[@]} -eq 0 ]; then
-        [ "$title" = "$name: page $1 of $pages" ] || fail "the window's title is '$title', expected '$name: page $1 of $pages'"
-    else
-        [[ $title == "$name "*": page $1 of $pages" ]] || fail "the window's title is '$title', expected '$name <size>: page $1 of $pages'"
-    fi
+    [ "$title" = "$heading: page $1 of $pages" ] || fail "the window's title is '$title', expected '$heading: page $1 of $pages'"
 }
 
 for page in $(seq "$pages"); do
