@@ -44,6 +44,7 @@ struct Outcome {
     int lo;
     int hi;
     std::string err;
+    std::string out;
 };
 
 Outcome run(std::vector<const char*> args)
@@ -51,8 +52,10 @@ Outcome run(std::vector<const char*> args)
     args.insert(args.begin(), "demo");
     Outcome outcome{};
     int values[2] = {-99, -99};
-    outcome.err = capture_stderr([&] {
-        outcome.status = console::read_instance(demo, static_cast<int>(args.size()), args.data(), values);
+    outcome.out = capture_stdout([&] {
+        outcome.err = capture_stderr([&] {
+            outcome.status = console::read_instance(demo, static_cast<int>(args.size()), args.data(), values);
+        });
     });
     outcome.lo = values[0];
     outcome.hi = values[1];
@@ -253,23 +256,18 @@ TEST(ReadInstance, FlagsAreRefusedWithOtherArguments)
 // parameter with its name, default, range and meaning.
 TEST(ReadInstance, ParametersAlonePrintTheDescriptorTable)
 {
-    const char* argv[] = {"demo", "--parameters"};
-    int values[2];
-    int status = -1;
-    std::string err;
-    const std::string out = capture_stdout(
-        [&] { err = capture_stderr([&] { status = console::read_instance(demo, 2, argv, values); }); });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(err, "");
-    EXPECT_EQ(out, "program\tdemo\n"
-                   "kind\tconsole\n"
-                   "usage\tdemo [lo hi]\n"
-                   "parameter\tlo\t3\t-5\t100\tle premier\tthe first\n"
-                   "parameter\thi\t7\t1\t100\tle second\tthe second\n"
-                   "conditions\thi above lo\n"
-                   "about\tA demonstration.\n"
-                   "option\t--explain\texplains each line of the transcript\n"
-                   "explanation\t    \u25b8 \n");
+    const Outcome o = run({"--parameters"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out, "program\tdemo\n"
+                     "kind\tconsole\n"
+                     "usage\tdemo [lo hi]\n"
+                     "parameter\tlo\t3\t-5\t100\tle premier\tthe first\n"
+                     "parameter\thi\t7\t1\t100\tle second\tthe second\n"
+                     "conditions\thi above lo\n"
+                     "about\tA demonstration.\n"
+                     "option\t--explain\texplains each line of the transcript\n"
+                     "explanation\t    \u25b8 \n");
 }
 
 TEST(ReadInstance, HelpListsEveryParameterWithItsRangeAndDefault)
@@ -301,15 +299,10 @@ TEST(ReadInstance, HelpListsEveryParameterWithItsRangeAndDefault)
 // of the build, SUITE_PACKAGE and SUITE_VERSION), on one line.
 TEST(ReadInstance, VersionAloneNamesTheProgramAndItsVersion)
 {
-    const char* argv[] = {"demo", "--version"};
-    int values[2];
-    int status = -1;
-    std::string err;
-    const std::string out = capture_stdout(
-        [&] { err = capture_stderr([&] { status = console::read_instance(demo, 2, argv, values); }); });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(err, "");
-    EXPECT_EQ(out, std::string("demo (") + SUITE_PACKAGE + ") " + SUITE_VERSION + "\n");
+    const Outcome o = run({"--version"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out, std::string("demo (") + SUITE_PACKAGE + ") " + SUITE_VERSION + "\n");
     EXPECT_TRUE(std::regex_match(SUITE_VERSION, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << SUITE_VERSION;
 }
 
