@@ -1031,36 +1031,45 @@ def self_avoiding_walks_count(k):
     return extend((0, 1), {(0, 0), (0, 1)}, k - 1)
 
 
-# The figures on the canvas: groups of 8-connected non-white pixels, and
-# whether any lies on the outermost rows and columns.
-CANVAS_FIGURES = '''
+# 8-connected groups of ink among the pixels (x, y) that inside admits, in a
+# picture of width x height, and whether one lies on its outermost rows and
+# columns: the figures of a page, counted by both pixel checks.
+INK_GROUPS = '''
+function inkGroups(width, height, ink, inside) {
+  const seen = new Uint8Array(width * height);
+  const stack = new Int32Array(width * height);
+  let groups = 0, border = false;
+  for (let i = 0; i < width * height; ++i) {
+    if (seen[i] || !inside(i % width, (i - i % width) / width) || !ink(i)) continue;
+    ++groups;
+    let top = 0;
+    stack[top++] = i;
+    seen[i] = 1;
+    while (top > 0) {
+      const j = stack[--top], x = j % width, y = (j - x) / width;
+      if (x === 0 || y === 0 || x === width - 1 || y === height - 1) border = true;
+      for (let dy = -1; dy <= 1; ++dy)
+        for (let dx = -1; dx <= 1; ++dx) {
+          const nx = x + dx, ny = y + dy, k = ny * width + nx;
+          if (inside(nx, ny) && !seen[k] && ink(k)) {
+            seen[k] = 1;
+            stack[top++] = k;
+          }
+        }
+    }
+  }
+  return [groups, border];
+}
+'''
+
+# The figures on the canvas: groups of non-white pixels, and whether any lies
+# on the outermost rows and columns.
+CANVAS_FIGURES = INK_GROUPS + '''
 const canvas = document.getElementById('screen');
 const width = canvas.width, height = canvas.height;
 const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
 const ink = i => !(data[4 * i] === 255 && data[4 * i + 1] === 255 && data[4 * i + 2] === 255 && data[4 * i + 3] === 255);
-const seen = new Uint8Array(width * height);
-const stack = new Int32Array(width * height);
-let groups = 0, border = false;
-for (let i = 0; i < width * height; ++i) {
-  if (seen[i] || !ink(i)) continue;
-  ++groups;
-  let top = 0;
-  stack[top++] = i;
-  seen[i] = 1;
-  while (top > 0) {
-    const j = stack[--top], x = j % width, y = (j - x) / width;
-    if (x === 0 || y === 0 || x === width - 1 || y === height - 1) border = true;
-    for (let dy = -1; dy <= 1; ++dy)
-      for (let dx = -1; dx <= 1; ++dx) {
-        const nx = x + dx, ny = y + dy, k = ny * width + nx;
-        if (nx >= 0 && ny >= 0 && nx < width && ny < height && !seen[k] && ink(k)) {
-          seen[k] = 1;
-          stack[top++] = k;
-        }
-      }
-  }
-}
-return [groups, border];
+return inkGroups(width, height, ink, (x, y) => x >= 0 && y >= 0 && x < width && y < height);
 '''
 
 
@@ -1380,7 +1389,7 @@ def explained_galleries(page, base):
 # content box (arguments[0], a PNG in base64), a pixel of ink where its
 # darkest channel is below INK, 8-connected groups counted off its
 # outermost device pixel.
-DISPLAYED_FIGURES = '''
+DISPLAYED_FIGURES = INK_GROUPS + '''
 const done = arguments[arguments.length - 1];
 const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
 createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(picture => {
@@ -1393,28 +1402,7 @@ createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(picture => {
   const data = context.getImageData(0, 0, width, height).data;
   const ink = i => Math.min(data[4 * i], data[4 * i + 1], data[4 * i + 2]) < 192;
   const inside = (x, y) => x > 0 && y > 0 && x < width - 1 && y < height - 1;
-  const seen = new Uint8Array(width * height);
-  const stack = new Int32Array(width * height);
-  let groups = 0;
-  for (let i = 0; i < width * height; ++i) {
-    if (seen[i] || !inside(i % width, (i - i % width) / width) || !ink(i)) continue;
-    ++groups;
-    let top = 0;
-    stack[top++] = i;
-    seen[i] = 1;
-    while (top > 0) {
-      const j = stack[--top], x = j % width, y = (j - x) / width;
-      for (let dy = -1; dy <= 1; ++dy)
-        for (let dx = -1; dx <= 1; ++dx) {
-          const nx = x + dx, ny = y + dy, k = ny * width + nx;
-          if (inside(nx, ny) && !seen[k] && ink(k)) {
-            seen[k] = 1;
-            stack[top++] = k;
-          }
-        }
-    }
-  }
-  done([groups, width, height]);
+  done([inkGroups(width, height, ink, inside)[0], width, height]);
 }, error => done(['failed: ' + error]));
 '''
 
